@@ -1,0 +1,102 @@
+#include "agenten.h"
+
+#include "real.h"
+
+namespace model {
+
+TRandom& Randomizer()
+{
+    static TRandom generator;
+    return generator;
+}
+
+void TBaseShape::Jitter(double factor)
+{
+    TRandom& random = Randomizer();
+    const Extended x = (static_cast<Extended>(random.Draw(3) - 1) + stepX_) * factor;
+    stepX_ = static_cast<double>(x);
+    const Extended y = (static_cast<Extended>(random.Draw(3) - 1) + stepY_) * factor;
+    stepY_ = static_cast<double>(y);
+}
+
+void TBaseShape::Draw(TCanvas& canvas)
+{
+    canvas.Brush.Color = fillColor_;
+    canvas.Pen.Width = 1;
+}
+
+void TAgent::Draw(TCanvas& canvas)
+{
+    TBaseShape::Draw(canvas);
+    canvas.Pen.Color = clGreen;
+    canvas.Pen.Style = TPenStyle::psSolid;
+    switch (Kind()) {
+    case 0: SetFillColor(clRed); break;
+    case 1: SetFillColor(clBlue); break;
+    case 2: SetFillColor(clYellow); break;
+    default: break;
+    }
+    const int64_t x = PositionX(), y = PositionY(), s = Size();
+    canvas.Ellipse(x - s, y - s, x + s, y + s);
+}
+
+TAgent& TMarketList::Add(std::unique_ptr<TAgent> market)
+{
+    items_.push_back(std::move(market));
+    return *items_.back();
+}
+
+void TMarketList::Clear()
+{
+    while (!items_.empty()) items_.pop_back();
+}
+
+TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y)
+{
+    auto market = std::make_unique<TAgent>();
+    market->SetPositionX(x);
+    market->SetPositionY(y);
+    TRandom& random = Randomizer();
+    market->SetStepX(random.Draw(3) - 1);
+    market->SetStepY(random.Draw(3) - 1);
+    market->SetSize(3);
+    market->SetKind(0);
+    return markets.Add(std::move(market));
+}
+
+namespace {
+
+// The push towards or away from the pointer: a tenth of the offset, rounded.
+double Push(int32_t sign, int32_t position, int32_t mouse)
+{
+    const Extended tenth = static_cast<Extended>(int64_t{position} - mouse) * 0.1L;
+    return static_cast<double>(sign) * static_cast<double>(std::nearbyint(tenth));
+}
+
+} // namespace
+
+void MoveMarkets(TMarketList& markets, const TMotion& motion)
+{
+    for (int32_t i = 0; i < markets.Count(); ++i) {
+        TAgent& m = markets[i];
+        const int32_t d = PointDistance(m.PositionX(), m.PositionY(), motion.MouseX, motion.MouseY);
+        if (d < motion.MouseRadius) {
+            m.SetStepX(Push(motion.AttractSign, m.PositionX(), motion.MouseX));
+            m.SetStepY(Push(motion.AttractSign, m.PositionY(), motion.MouseY));
+        }
+        m.Jitter(JitterFactor);
+        if (m.PositionX() < motion.WrapLeft) m.SetPositionX(motion.WrapRight);
+        if (m.PositionX() > motion.WrapRight) m.SetPositionX(motion.WrapLeft);
+        if (m.PositionY() < motion.WrapTop) m.SetPositionY(motion.WrapBottom);
+        if (m.PositionY() > motion.WrapBottom) m.SetPositionY(motion.WrapTop);
+        m.SetPositionX(SaturatingAdd(m.PositionX(), RoundToInt32(m.StepX())));
+        m.SetPositionY(SaturatingAdd(m.PositionY(), RoundToInt32(m.StepY())));
+    }
+}
+
+void DrawMarkets(TMarketList& markets, TCanvas& canvas)
+{
+    for (int32_t i = 0; i < markets.Count(); ++i) markets[i].Draw(canvas);
+}
+
+} // namespace model

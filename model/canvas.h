@@ -1,0 +1,106 @@
+// The drawing surface every painting of the model goes to: a block of Colour
+// pixels with a canvas (pen, brush, current position) and the copy.
+#pragma once
+
+#include "colour.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace model {
+
+class TSurface {
+public:
+    TSurface() = default;
+    TSurface(int32_t width, int32_t height, TColor fill = clWhite);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    bool Contains(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // Pixel access; the coordinates must lie on the surface.
+    TColor Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
+    void SetPixel(int32_t x, int32_t y, TColor c) { pixels_[Index(x, y)] = c; }
+    TColor* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    const TColor* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    const std::vector<TColor>& Pixels() const { return pixels_; }
+
+    // Paints the block x0 <= x < x1, y0 <= y < y1, clipped to the surface.
+    void FillBlock(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TColor c);
+
+    bool operator==(const TSurface&) const = default;
+
+private:
+    size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    std::vector<TColor> pixels_;
+};
+
+enum class TPenStyle { psSolid };
+
+struct TPen {
+    TColor Color = clBlack;
+    int32_t Width = 1;
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Pen, brush and current position persist from one operation to the next.
+// Every operation clips exactly to the surface and accepts any 32-bit
+// coordinates; work is spent only on the part that lies on the surface.
+class TCanvas {
+public:
+    explicit TCanvas(TSurface& surface) : surface_(&surface) {}
+
+    TPen Pen;
+    TBrush Brush;
+    TPoint PenPos;
+
+    TSurface& Surface() { return *surface_; }
+    const TSurface& Surface() const { return *surface_; }
+
+    // The block x1 <= x < x2, y1 <= y < y2: its outermost ring in the pen colour,
+    // the rest in the brush colour. Empty when x2 <= x1 or y2 <= y1. The corners
+    // take 64 bits so that a 32-bit centre plus or minus a 32-bit size is exact.
+    void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // The ellipse inscribed in that block: a one-pixel outline in the pen colour,
+    // the inside in the brush colour. Corners within +-2^33.
+    void Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    void MoveTo(int32_t x, int32_t y) { PenPos = {x, y}; }
+    // A straight line from the current position towards (x, y). A pen of width 1
+    // paints one pixel per step along the major axis and leaves out the end point;
+    // a wider pen paints a square of its width, centred on each of those pixels.
+    void LineTo(int32_t x, int32_t y);
+
+private:
+    TSurface* surface_;
+};
+
+// A surface with its own canvas, as the off-screen field and the graph pictures are.
+class TBitmap {
+public:
+    TBitmap(int32_t width, int32_t height, TColor fill = clWhite) : Surface(width, height, fill), Canvas(Surface) {}
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    TSurface Surface;
+    TCanvas Canvas;
+};
+
+// The plain source copy: the block 0 <= x < width, 0 <= y < height of the source
+// onto the target at the same coordinates, clipped to both surfaces.
+void CopyRect(const TSurface& source, TSurface& target, int32_t width, int32_t height);
+
+} // namespace model

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what the project needs from Debian's packages, and nothing when all of it is present.
+#   install-deps.sh          what building and running the program needs
+#   install-deps.sh --tests  also what the test suite, the benchmarks and the fuzzers need
+set -euo pipefail
+
+packages=(
+    g++ make cmake pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    fonts-wine fonts-dejavu-core
+)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb libx11-dev libxtst-dev
+        clang libclang-rt-14-dev
+        desktop-file-utils dpkg-dev file
+    )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps: missing Debian packages: ${missing[*]}" >&2
+    echo "install-deps: run this as root, or install them with apt-get" >&2
+    exit 1
+fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

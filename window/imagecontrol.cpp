@@ -1,0 +1,63 @@
+#include "imagecontrol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImageControl::TImageControl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+model::TBitmap& TImageControl::Picture()
+{
+    if (!picture_) picture_ = std::make_unique<model::TBitmap>(width(), height(), model::clWhite);
+    return *picture_;
+}
+
+void TImageControl::SetPicture(std::unique_ptr<model::TBitmap> picture)
+{
+    picture_ = std::move(picture);
+    RequestRepaint();
+}
+
+void TImageControl::RequestRepaint()
+{
+    update();
+}
+
+void TImageControl::paintEvent(QPaintEvent*)
+{
+    if (!picture_) return;
+    const model::TSurface& s = picture_->Surface;
+    if (shown_.width() != s.Width() || shown_.height() != s.Height())
+        shown_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
+    // 0x00BBGGRR to 0xFFRRGGBB
+    for (int32_t y = 0; y < s.Height(); ++y) {
+        const model::TColor* from = s.Row(y);
+        auto* to = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
+        for (int32_t x = 0; x < s.Width(); ++x) to[x] = 0xFF000000u | (__builtin_bswap32(from[x]) >> 8);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), shown_);
+}
+
+void TImageControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+}
+
+// A click is a press and release of the left button over the control.
+void TImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const bool click = leftPressed_ && rect().contains(event->position().toPoint());
+    leftPressed_ = false;
+    if (click) emit Clicked();
+}
+
+void TImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit MouseMoved(p.x(), p.y());
+}

@@ -1,0 +1,39 @@
+// An image control: shows its picture 1:1 at its top-left corner, the parent's
+// background elsewhere, and reports clicks and pointer moves.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class TImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageControl(QWidget* parent);
+
+    // The picture, created white at the control's size the first time it is used.
+    model::TBitmap& Picture();
+    bool HasPicture() const { return picture_ != nullptr; }
+    // Replaces the picture (a freshly loaded bitmap with its own canvas).
+    void SetPicture(std::unique_ptr<model::TBitmap> picture);
+    // Asks for a repaint at the next opportunity; the picture is shown as it is then.
+    void RequestRepaint();
+
+signals:
+    void Clicked();
+    void MouseMoved(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<model::TBitmap> picture_;
+    QImage shown_; // the picture in the screen's pixel format
+    bool leftPressed_ = false;
+};

@@ -1,0 +1,214 @@
+// The designed layout of the main window: every control with its kind, parent,
+// place, size, text and designed state, in the order of creation.
+#include "imagecontrol.h"
+#include "mouseupbutton.h"
+#include "moveplate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int ClientWidth = 993;  // the right edge of the graphs
+constexpr int ClientHeight = 721; // the lower edge of the group boxes and of Graph3
+
+QFont Tahoma(int pixelHeight, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+template <class T> T* Named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Labels size themselves to their text; white on their parent's background.
+QLabel* Label(QWidget* parent, const char* name, int left, int top, const QString& text)
+{
+    auto* l = Named(new QLabel(text, parent), name);
+    l->setFont(Tahoma(11));
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setIndent(0);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColour(l, QPalette::WindowText, Qt::white);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text,
+                    bool ticked)
+{
+    auto* c = Named(new QCheckBox(text, parent), name);
+    c->setFont(Tahoma(11));
+    SetColour(c, QPalette::WindowText, Qt::white);
+    c->setChecked(ticked);
+    c->setGeometry(left, top, width, height);
+    return c;
+}
+
+// Scroll bars and buttons keep the system's own colours.
+QScrollBar* ScrollBar(QWidget* parent, const char* name, int left, int top, int min, int max, int position,
+                      int pageStep)
+{
+    auto* s = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    s->setPalette(QApplication::palette());
+    s->setRange(min, max);
+    s->setSingleStep(1);
+    s->setPageStep(pageStep);
+    s->setValue(position);
+    s->setGeometry(left, top, 97, 15);
+    s->setFocusPolicy(Qt::StrongFocus);
+    return s;
+}
+
+template <class Button> Button* PushButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                                           const QString& text)
+{
+    auto* b = Named(new Button(text, parent), name);
+    b->setPalette(QApplication::palette());
+    b->setFont(Tahoma(10));
+    b->setGeometry(left, top, width, height);
+    return b;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption)
+{
+    auto* g = Named(new QGroupBox(caption, parent), name);
+    g->setFont(Tahoma(11));
+    SetColour(g, QPalette::WindowText, QApplication::palette().color(QPalette::Base));
+    g->setGeometry(left, top, width, height);
+    return g;
+}
+
+TImageControl* Image(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* i = Named(new TImageControl(parent), name);
+    i->setGeometry(left, top, width, height);
+    return i;
+}
+
+} // namespace
+
+void TMovePlate::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Städtisches Flächennutzungsmodell"));
+    setFont(Tahoma(10));
+
+    // The client area keeps its designed size; the window scrolls when smaller.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(false);
+    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client_ = new QWidget;
+    client_->setFixedSize(ClientWidth, ClientHeight);
+    client_->setAutoFillBackground(true);
+    SetColour(client_, QPalette::Window, QColor(0xC0, 0xC0, 0xC0)); // silver, as designed
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+    QWidget* w = client_;
+
+    Label1 = Label(w, "Label1", 864, 12, QStringLiteral("Anzahl Märkte:"));
+    Label2 = Label(w, "Label2", 942, 12, QStringLiteral("0000"));
+    Label3 = Label(w, "Label3", 692, 659, QStringLiteral("MausRadius:"));
+    Label_Radius = Label(w, "Label_Radius", 764, 659, QStringLiteral("____"));
+    Graph1 = Image(w, "Graph1", 861, 285, 132, 108);
+    Label_Umsatzkurve = Label(w, "Label_Umsatzkurve", 864, 263, QStringLiteral("Umsatzkurve V:"));
+    Graph2 = Image(w, "Graph2", 861, 441, 132, 104);
+    Label5 = Label(w, "Label5", 864, 427, QStringLiteral("Produktionskosten C:"));
+    Graph3 = Image(w, "Graph3", 861, 617, 132, 104);
+    Label4 = Label(w, "Label4", 864, 582, QStringLiteral("Bid-Preis-Kurve BPK"));
+    Label6 = Label(w, "Label6", 864, 595, QStringLiteral("und Boden-Marktpreis:"));
+    Label8 = Label(w, "Label8", 390, 545,
+                   QStringLiteral("In der Zeichenfläche mit der linken Maustaste klicken, um einen zentralen Bereich zu erstellen."));
+    Label8->setAutoFillBackground(true);
+    SetColour(Label8, QPalette::Window, QApplication::palette().color(QPalette::Shadow));
+    ScrollBar1 = ScrollBar(w, "ScrollBar1", 692, 679, 0, 200, 60, 1);
+    Button2 = PushButton<TMouseUpButton>(w, "Button2", 692, 701, 97, 20, QStringLiteral("Attract/Repel"));
+    CB_moveMarkt = CheckBox(w, "CB_moveMarkt", 692, 636, 97, 13, QStringLiteral("Märkte bewegen"), false);
+    ButtonPause = PushButton<QPushButton>(w, "ButtonPause", 864, 79, 105, 18, QStringLiteral("Pause"));
+    CB_Distanz = CheckBox(w, "CB_Distanz", 864, 30, 103, 13, QStringLiteral("Distanzen anzeigen"), false);
+    GB_Backgr = GroupBox(w, "GB_Backgr", 6, 0, 835, 545, QString());
+    GB_Backgr->setAutoFillBackground(true);
+    ImagePaint = Image(GB_Backgr, "ImagePaint", 8, 11, 825, 530);
+    GroupBox2 = GroupBox(w, "GroupBox2", 12, 630, 277, 91, QStringLiteral("Eigenschaften der Nutzung:"));
+    Label_Betrieb = Label(GroupBox2, "Label_Betrieb", 52, 19, QStringLiteral("Betriebsgröße q:"));
+    Lbl_BetrGr = Label(GroupBox2, "Lbl_BetrGr", 138, 19, QStringLiteral("____"));
+    Lbl_Trans = Label(GroupBox2, "Lbl_Trans", 8, 37, QStringLiteral("Transp-Kost-Ahb. vtrans:"));
+    Lbl_TransKostAbh = Label(GroupBox2, "Lbl_TransKostAbh", 138, 37, QStringLiteral("____"));
+    Label_Kunden = Label(GroupBox2, "Label_Kunden", 9, 55, QStringLiteral("Kundensensibilität vkund:"));
+    Lbl_KundSens = Label(GroupBox2, "Lbl_KundSens", 138, 55, QStringLiteral("____"));
+    Lbl_GewinnText = Label(GroupBox2, "Lbl_GewinnText", 81, 73, QStringLiteral("Gewinn G:"));
+    Lbl_Gewinn = Label(GroupBox2, "Lbl_Gewinn", 138, 73, QStringLiteral("____"));
+    SB_BetrGr = ScrollBar(GroupBox2, "SB_BetrGr", 168, 16, 1, 100, 60, 10);
+    SB_Gewinn = ScrollBar(GroupBox2, "SB_Gewinn", 168, 70, 1, 200, 10, 10);
+    SB_KundSens = ScrollBar(GroupBox2, "SB_KundSens", 168, 52, 1, 300, 20, 10);
+    SB_TransKostAbh = ScrollBar(GroupBox2, "SB_TransKostAbh", 168, 34, 1, 300, 50, 10);
+    CB_ProdKost = CheckBox(w, "CB_ProdKost", 12, 588, 145, 13, QStringLiteral("Produktionskosten anzeigen"), false);
+    B_delMarkt = PushButton<QPushButton>(w, "B_delMarkt", 864, 53, 105, 20, QStringLiteral("Märkte löschen"));
+    cb_Umsatz = CheckBox(w, "cb_Umsatz", 12, 570, 97, 13, QStringLiteral("Umsatz anzeigen"), false);
+    cb_bidPrice = CheckBox(w, "cb_bidPrice", 12, 606, 151, 13, QStringLiteral("Bid-Price (Angebote) anzeigen"), true);
+    GroupBox1 = GroupBox(w, "GroupBox1", 300, 630, 253, 91, QStringLiteral("Bodenpreisfunktion:"));
+    lbl_MaxPrText = Label(GroupBox1, "lbl_MaxPrText", 18, 43, QStringLiteral("Maximalpreis (mp):"));
+    Lbl_MaxPr = Label(GroupBox1, "Lbl_MaxPr", 116, 43, QStringLiteral("____"));
+    lbl_preisAbnText = Label(GroupBox1, "lbl_preisAbnText", 11, 61, QStringLiteral("Preisabnahme (vpt):"));
+    Lbl_PreisAb = Label(GroupBox1, "Lbl_PreisAb", 116, 61, QStringLiteral("____"));
+    Label7 = Label(GroupBox1, "Label7", 17, 19, QStringLiteral("f: y = mp / (t * vpt)"));
+    Label7->setFont(Tahoma(11, true));
+    Label7->adjustSize();
+    Sb_MaxPr = ScrollBar(GroupBox1, "Sb_MaxPr", 146, 40, 1, 2000, 500, 20);
+    Sb_PreisAb = ScrollBar(GroupBox1, "Sb_PreisAb", 146, 58, 1, 20, 6, 3);
+    cb_nutzSto = CheckBox(w, "cb_nutzSto", 300, 606, 241, 13,
+                          QStringLiteral("Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"), true);
+    cb_showG = CheckBox(w, "cb_showG", 300, 588, 319, 13,
+                        QStringLiteral("Bereich der Daten für die Graphen anzeigen = helle Linie"), false);
+
+    // Keyboard order; group boxes place their children in the cycle.
+    QWidget* const tabOrder[] = {ScrollBar1, Button2, CB_moveMarkt, ButtonPause, CB_Distanz,
+                                 SB_BetrGr, SB_Gewinn, SB_KundSens, SB_TransKostAbh,
+                                 CB_ProdKost, B_delMarkt, cb_Umsatz, cb_bidPrice,
+                                 Sb_MaxPr, Sb_PreisAb, cb_nutzSto, cb_showG};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* box : {static_cast<QWidget*>(GB_Backgr), static_cast<QWidget*>(GroupBox1),
+                         static_cast<QWidget*>(GroupBox2)})
+        box->setFocusPolicy(Qt::NoFocus);
+}
+
+void TMovePlate::BindHandlers()
+{
+    connect(ImagePaint, &TImageControl::Clicked, this, &TMovePlate::ImagePaintClick);
+    connect(ImagePaint, &TImageControl::MouseMoved, this, &TMovePlate::ImagePaintMouseMove);
+    connect(Button2, &TMouseUpButton::MouseUp, this, &TMovePlate::Button2MouseUp);
+    connect(B_delMarkt, &QPushButton::clicked, this, &TMovePlate::B_delMarktClick);
+    connect(ButtonPause, &QPushButton::clicked, this, &TMovePlate::ButtonPauseClick);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TMovePlate::ScrollBar1Change);
+    connect(SB_BetrGr, &QScrollBar::valueChanged, this, &TMovePlate::SB_BetrGrChange);
+    connect(SB_Gewinn, &QScrollBar::valueChanged, this, &TMovePlate::SB_GewinnChange);
+    connect(SB_KundSens, &QScrollBar::valueChanged, this, &TMovePlate::SB_KundSensChange);
+    connect(SB_TransKostAbh, &QScrollBar::valueChanged, this, &TMovePlate::SB_TransKostAbhChange);
+    connect(Sb_MaxPr, &QScrollBar::valueChanged, this, &TMovePlate::Sb_MaxPrChange);
+    connect(Sb_PreisAb, &QScrollBar::valueChanged, this, &TMovePlate::Sb_PreisAbChange);
+    // toggled fires for a click and for a change made from code, at once, and not
+    // for the state the box already has: the click notification of the boxes.
+    connect(cb_bidPrice, &QCheckBox::toggled, this, &TMovePlate::cb_bidPriceClick);
+    connect(cb_nutzSto, &QCheckBox::toggled, this, &TMovePlate::cb_bidPriceClick);
+    connect(CB_ProdKost, &QCheckBox::toggled, this, &TMovePlate::CB_ProdKostClick);
+    connect(cb_Umsatz, &QCheckBox::toggled, this, &TMovePlate::cb_UmsatzClick);
+    connect(&ApplicationEvents1, &QTimer::timeout, this, &TMovePlate::ApplicationEvents1Idle);
+}

@@ -1,0 +1,110 @@
+#include "pictureloader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& name, const QString& reason)
+{
+    throw TPictureError(QStringLiteral("Das Bild „%1“ kann nicht geladen werden: %2").arg(name, reason).toStdString());
+}
+
+QString SystemReason(int error)
+{
+    switch (error) {
+    case ENOENT: return QStringLiteral("Die Datei wurde nicht gefunden.");
+    case EACCES:
+    case EPERM: return QStringLiteral("Zugriff verweigert.");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QByteArray ReadRegularFile(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    // O_NONBLOCK: opening a pipe must not wait for a writer.
+    TFileDescriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0) Fail(fileName, SystemReason(errno));
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) Fail(fileName, SystemReason(errno));
+    if (S_ISDIR(info.st_mode)) Fail(fileName, QStringLiteral("Unter diesem Namen steht ein Verzeichnis, keine Datei."));
+    if (!S_ISREG(info.st_mode)) Fail(fileName, QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei."));
+    if (info.st_size > MaxPictureFileSize)
+        Fail(fileName, QStringLiteral("Die Datei ist mit %1 Bytes zu groß für ein Bild.").arg(info.st_size));
+
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(info.st_size));
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::read(fd.Get(), data.data() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(fileName, SystemReason(errno));
+        if (n == 0) break; // the file shrank while it was read
+        done += n;
+    }
+    data.truncate(done);
+    return data;
+}
+
+} // namespace
+
+std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name)
+{
+    if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
+        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 4 / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+    if (qint64{size.width()} * size.height() > MaxPicturePixels)
+        Fail(name, QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(size.width()).arg(size.height()));
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap (%1).").arg(reader.errorString()));
+    image = image.convertToFormat(QImage::Format_RGB888);
+
+    auto bitmap = std::make_unique<model::TBitmap>(image.width(), image.height(), model::clWhite);
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* from = image.constScanLine(y);
+        model::TColor* to = bitmap->Surface.Row(y);
+        for (int x = 0; x < image.width(); ++x, from += 3)
+            to[x] = model::TColor{from[0]} | model::TColor{from[1]} << 8 | model::TColor{from[2]} << 16;
+    }
+    return bitmap;
+}
+
+std::unique_ptr<model::TBitmap> LoadPicture(const QString& fileName)
+{
+    return DecodePicture(ReadRegularFile(fileName), fileName);
+}

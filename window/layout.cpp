@@ -114,6 +114,7 @@ void TMovePlate::CreateControls()
     // The client area keeps its designed size; the window scrolls when smaller.
     scroller_ = new QScrollArea(this);
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(false);
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     client_ = new QWidget;

@@ -96,15 +96,18 @@ void TMovePlate::FormDestroy()
 void TMovePlate::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The designed size includes border and title bar, which the window manager
-    // reports only once the window is mapped.
-    for (int delay : {0, 250})
-        QTimer::singleShot(delay, this, [this] {
-            const QSize frame = frameGeometry().size() - geometry().size();
-            if (outerSizeFitted_ || frame.isEmpty()) return;
-            outerSizeFitted_ = true;
-            resize(DesignedOuterSize - frame);
-        });
+    // The designed size includes border and title bar, which a window manager
+    // may report only some time after the window is mapped.
+    FitOuterSize();
+    for (int delay : {0, 250}) QTimer::singleShot(delay, this, &TMovePlate::FitOuterSize);
+}
+
+void TMovePlate::FitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (outerSizeFitted_ || frame.isEmpty()) return;
+    outerSizeFitted_ = true;
+    resize(DesignedOuterSize - frame);
 }
 
 model::TUseParams TMovePlate::ReadUseParams() const

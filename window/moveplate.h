@@ -41,6 +41,7 @@ protected:
 private:
     void CreateControls();
     void BindHandlers();
+    void FitOuterSize();
     void FormCreate();
     void FormDestroy();
 

@@ -1,0 +1,175 @@
+// The frame cycle: frames back to back, none while paused, the red margin, the
+// click that adds a market, the graphs and the report of a missing picture.
+#include "window_fixture.h"
+
+#include "imagecontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using FrameCycleTest = WindowTest;
+
+QColor Margin(QWidget* box) { return box->palette().color(QPalette::Window); }
+
+// Moves the pointer to p over the drawing area and clicks there. The pointer
+// first goes elsewhere: a move to where it already is reports nothing.
+void ClickAt(QWidget* area, QPoint p)
+{
+    QTest::mouseMove(area, p + QPoint(1, 1));
+    QTest::mouseMove(area, p);
+    QTest::mouseClick(area, Qt::LeftButton, {}, p);
+}
+
+TEST_F(FrameCycleTest, PauseStopsTheFramesAndTurnsTheMarginRed)
+{
+    auto* pause = Control<QPushButton>("ButtonPause");
+    auto* margin = Control("GB_Backgr");
+    RunFor(50);
+    EXPECT_GT(plate->FrameCount(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(pause, Qt::LeftButton);
+        EXPECT_TRUE(plate->Paused());
+        EXPECT_EQ(Margin(margin), QColor(Qt::red));
+        RunFor(10); // the frame that may already be queued
+        const long long frozen = plate->FrameCount();
+        RunFor(100);
+        EXPECT_EQ(plate->FrameCount(), frozen);
+
+        QTest::mouseClick(pause, Qt::LeftButton);
+        EXPECT_FALSE(plate->Paused());
+        EXPECT_EQ(Margin(margin), QColor(Qt::black));
+        RunFor(50);
+        EXPECT_GT(plate->FrameCount(), frozen);
+    }
+}
+
+TEST_F(FrameCycleTest, TheKeyboardPausesLikeTheMouse)
+{
+    auto* pause = Control<QPushButton>("ButtonPause");
+    QTest::keyClick(pause, Qt::Key_Space);
+    EXPECT_TRUE(plate->Paused());
+    EXPECT_EQ(Margin(Control("GB_Backgr")), QColor(Qt::red));
+}
+
+TEST_F(FrameCycleTest, AFrameShowsTheFieldBitmapInTheDrawingArea)
+{
+    RunFor(50);
+    auto* area = Control<TImageControl>("ImagePaint");
+    ASSERT_TRUE(area->HasPicture());
+    EXPECT_EQ(area->Picture().Surface, plate->FieldBitmap().Surface);
+    // No market: every cell black, the uncovered bottom row green from x = 10.
+    const model::TSurface& field = plate->FieldBitmap().Surface;
+    EXPECT_EQ(field.Pixel(400, 300), model::clBlack);
+    EXPECT_EQ(field.Pixel(9, 529), model::clWhite);
+    EXPECT_EQ(field.Pixel(10, 529), model::clGreen);
+}
+
+TEST_F(FrameCycleTest, AClickWhilePausedAddsAMarketAndPaintsItAtOnce)
+{
+    RunFor(20);
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    auto* area = Control<TImageControl>("ImagePaint");
+    ClickAt(area, QPoint(400, 300));
+    ASSERT_EQ(plate->Markets().Count(), 1);
+    EXPECT_EQ(plate->Markets()[0].PositionX(), 400);
+    EXPECT_EQ(plate->Markets()[0].PositionY(), 300);
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "1");
+    // The new market is a black disc with a green rim on the drawing area.
+    EXPECT_EQ(area->Picture().Surface.Pixel(400, 300), model::clBlack);
+    EXPECT_EQ(area->Picture().Surface.Pixel(397, 300), model::clGreen);
+    RunFor(50);
+    EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(400, 300), model::clBlack) << "no frame while paused";
+
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    RunFor(50);
+    EXPECT_EQ(area->Picture().Surface.Pixel(400, 300), model::clRed);
+}
+
+TEST_F(FrameCycleTest, ClearingKeepsTheCountAndTheNextMarketIsFirstAgain)
+{
+    auto* area = Control<TImageControl>("ImagePaint");
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100 + 50 * i, 100));
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "3");
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    EXPECT_TRUE(plate->Markets().Empty());
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "3");
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "1");
+}
+
+TEST_F(FrameCycleTest, AttractRepelTurnsOnTheReleaseOfAnyMouseButtonOnly)
+{
+    auto* button = Control("Button2");
+    EXPECT_EQ(plate->Motion().AttractSign, 1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(plate->Motion().AttractSign, -1);
+    QTest::mouseClick(button, Qt::RightButton);
+    EXPECT_EQ(plate->Motion().AttractSign, 1);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(plate->Motion().AttractSign, 1);
+}
+
+TEST_F(FrameCycleTest, GraphsFollowTheFirstMarketWithTheMarkerLine)
+{
+    Control<QCheckBox>("cb_showG")->setChecked(true);
+    auto* area = Control<TImageControl>("ImagePaint");
+    ClickAt(area, QPoint(400, 300));
+    RunFor(50);
+    // The blue revenue curve starts at x = 6 at half the revenue of the market's
+    // own cell, column 66 of row 50.
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    RunFor(10);
+    auto* graph1 = Control<TImageControl>("Graph1");
+    ASSERT_TRUE(graph1->HasPicture());
+    std::cerr << "markets " << plate->Markets().Count() << " frames " << plate->FrameCount() << " pic " << graph1->Picture().Surface.Width() << " cell " << plate->Grid().Cells(50, 66).Umsatz << " dist " << plate->Grid().Cells(50,66).Distance() << std::endl;
+    const int32_t half = static_cast<int32_t>(std::nearbyint(plate->Grid().Cells(50, 66).Umsatz / 2.0));
+    EXPECT_EQ(graph1->Picture().Surface.Pixel(6, 108 - half), model::clBlue);
+    // The light line from the market's centre, 120 pixels to the right.
+    EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(450, 300), model::clMoneyGreen);
+    EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(519, 300), model::clMoneyGreen);
+}
+
+// A picture missing from the working directory: one report, the window stays
+// usable, and the frames present again once the markets are cleared.
+TEST_F(FrameCycleTest, AMissingPictureIsReportedOnceAndTheWindowStaysUsable)
+{
+    QTemporaryDir empty;
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(empty.path()));
+    int reports = 0;
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++reports;
+            text = box->text();
+            box->accept();
+        }
+    });
+    closer.start(5);
+    auto* area = Control<TImageControl>("ImagePaint");
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(200, 200));
+    RunFor(300);
+    const long long frames = plate->FrameCount();
+    RunFor(100);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Graph.bmp"))) << text.toStdString();
+    EXPECT_GT(plate->FrameCount(), frames) << "frames keep running";
+
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    RunFor(50);
+    EXPECT_EQ(area->Picture().Surface, plate->FieldBitmap().Surface);
+    ASSERT_TRUE(QDir::setCurrent(home));
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// Window tests run under one application object on the offscreen platform.
+#include "application.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareApplication();
+    QApplication application(argc, argv);
+    SetUpApplication();
+    return RUN_ALL_TESTS();
+}

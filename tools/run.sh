@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program in Release and starts it with the
+# graph pictures in its working directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+log=build/release-build.log
+mkdir -p build
+if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DFLAECHE_BENCH=OFF &&
+       cmake --build build/release --parallel --target flaechennutzung; } >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+cd resources
+exec ../build/release/window/flaechennutzung

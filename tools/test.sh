@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the Release build with its
+# unit, window, picture, end-to-end and install tests, the same tests (but the
+# end-to-end and install ones) under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of each fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh --tests
+jobs=$(nproc)
+
+step() { printf '\n== %s\n' "$*"; }
+
+# Builds quietly; shows the log when the build fails.
+build() {
+    local dir=$1; shift
+    mkdir -p "$dir"
+    if ! { cmake -S . -B "$dir" "$@" && cmake --build "$dir" --parallel "$jobs"; } >"$dir/build.log" 2>&1; then
+        cat "$dir/build.log" >&2
+        return 1
+    fi
+}
+
+step "Release build and tests"
+build build/test -DCMAKE_BUILD_TYPE=Release -DFLAECHE_WERROR=ON
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+step "AddressSanitizer + UndefinedBehaviorSanitizer"
+build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLAECHE_SANITIZE=ON -DFLAECHE_BENCH=OFF -DFLAECHE_WERROR=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'e2e|install|fuzz'
+
+step "Fuzzers, briefly"
+build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFLAECHE_FUZZ=ON -DFLAECHE_BENCH=OFF
+ctest --test-dir build/fuzz --output-on-failure -L fuzz

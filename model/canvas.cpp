@@ -97,7 +97,8 @@ TSpan EllipseSpan(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t y)
 
 TSurface::TSurface(int32_t width, int32_t height, TColor fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill)
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill),
+      touched_(static_cast<size_t>(height_), uint8_t{1})
 {
 }
 
@@ -136,10 +137,32 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     const int64_t first = std::max<int64_t>(y1, 0);
     const int64_t last = std::min<int64_t>(y2, s.Height()) - 1;
     if (first > last) return;
-    TSpan above = EllipseSpan(x1, y1, x2, y2, first - 1);
-    TSpan row = EllipseSpan(x1, y1, x2, y2, first);
+    const int64_t w = x2 - x1, h = y2 - y1;
+    constexpr int64_t cachedSize = 256;
+    const bool cached = w <= cachedSize && h <= cachedSize;
+    if (cached && (w != spanWidth_ || h != spanHeight_)) {
+        spans_.clear();
+        for (int64_t y = 0; y < h; ++y) {
+            const TSpan r = EllipseSpan(0, 0, w, h, y);
+            spans_.emplace_back(r.empty ? 1 : r.l, r.empty ? 0 : r.r);
+        }
+        spanWidth_ = w;
+        spanHeight_ = h;
+    }
+    const auto spanOf = [&](int64_t y) {
+        if (!cached) return EllipseSpan(x1, y1, x2, y2, y);
+        TSpan r;
+        if (y < y1 || y >= y2) return r;
+        const auto [l, rr] = spans_[static_cast<size_t>(y - y1)];
+        r.empty = l > rr;
+        r.l = x1 + l;
+        r.r = x1 + rr;
+        return r;
+    };
+    TSpan above = spanOf(first - 1);
+    TSpan row = spanOf(first);
     for (int64_t y = first; y <= last; ++y) {
-        const TSpan below = EllipseSpan(x1, y1, x2, y2, y + 1);
+        const TSpan below = spanOf(y + 1);
         if (!row.empty) {
             // A pixel belongs to the outline when a 4-neighbour lies outside.
             s.FillBlock(row.l, y, row.r + 1, y + 1, Pen.Color);

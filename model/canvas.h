@@ -4,6 +4,7 @@
 
 #include "colour.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,15 +22,32 @@ public:
 
     // Pixel access; the coordinates must lie on the surface.
     TColor Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
-    void SetPixel(int32_t x, int32_t y, TColor c) { pixels_[Index(x, y)] = c; }
-    TColor* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    void SetPixel(int32_t x, int32_t y, TColor c)
+    {
+        touched_[static_cast<size_t>(y)] = 1;
+        pixels_[Index(x, y)] = c;
+    }
+    // A row to write to; it counts as touched.
+    TColor* Row(int32_t y)
+    {
+        touched_[static_cast<size_t>(y)] = 1;
+        return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+    }
     const TColor* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
     const std::vector<TColor>& Pixels() const { return pixels_; }
 
     // Paints the block x0 <= x < x1, y0 <= y < y1, clipped to the surface.
     void FillBlock(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TColor c);
 
-    bool operator==(const TSurface&) const = default;
+    // Every write marks its row, so that a painter that keeps the surface
+    // up to date can find what others painted since it last looked.
+    bool RowTouched(int32_t y) const { return touched_[static_cast<size_t>(y)] != 0; }
+    void ForgetTouches() { std::fill(touched_.begin(), touched_.end(), uint8_t{0}); }
+
+    bool operator==(const TSurface& other) const
+    {
+        return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    }
 
 private:
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
@@ -37,6 +55,7 @@ private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<TColor> pixels_;
+    std::vector<uint8_t> touched_;
 };
 
 enum class TPenStyle { psSolid };
@@ -86,6 +105,10 @@ public:
 
 private:
     TSurface* surface_;
+    // The inside of the last small ellipse's rows, relative to its block: the
+    // markets are all the same size, so their discs are worked out once.
+    int64_t spanWidth_ = 0, spanHeight_ = 0;
+    std::vector<std::pair<int64_t, int64_t>> spans_; // l > r: an empty row
 };
 
 // A surface with its own canvas, as the off-screen field and the graph pictures are.

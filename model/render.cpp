@@ -1,5 +1,7 @@
 #include "render.h"
 
+#include "composer.h"
+
 #include "real.h"
 
 #include <algorithm>
@@ -43,15 +45,8 @@ std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height)
 void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
                  const TFrameControls& controls)
 {
-    canvas.Brush.Color = clGreen;
-    canvas.Pen.Color = clGreen;
-    canvas.Rectangle(10, 10, fieldBitmap.Width(), fieldBitmap.Height());
-    for (TCell& cell : grid.All()) {
-        cell.Update(markets, controls.MaxPr, controls.PreisAb);
-        cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr, cell.BodenPreis,
-                                     controls.Boxes));
-        cell.Draw(canvas);
-    }
+    TFieldComposer composer;
+    composer.UpdateCells(canvas, fieldBitmap, grid, markets, controls);
 }
 
 } // namespace model

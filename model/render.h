@@ -39,7 +39,8 @@ TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bi
 std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height);
 
 // Recomputes every cell against the markets, colours it and paints it on the
-// canvas, over a green base block the size of the field bitmap.
+// canvas, over a green base block the size of the field bitmap. A frame cycle
+// keeps a TFieldComposer instead, which repaints only what changed.
 void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
                  const TFrameControls& controls);
 

@@ -40,7 +40,7 @@ void TMovePlate::RunFrame()
 {
     ++frameCount_;
     if (CB_moveMarkt->isChecked()) model::MoveMarkets(markets_, motion_);
-    model::UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
+    composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
     model::DrawMarkets(markets_, fieldBitmap_->Canvas);
     if (!markets_.Empty()) DrawGraphs();
     Present();

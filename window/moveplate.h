@@ -4,6 +4,7 @@
 
 #include "agenten.h"
 #include "canvas.h"
+#include "composer.h"
 #include "grid.h"
 #include "render.h"
 
@@ -132,6 +133,7 @@ private:
     model::TGrid grid_;
     model::TMotion motion_;
     std::unique_ptr<model::TBitmap> fieldBitmap_;
+    model::TFieldComposer composer_;
 
     bool outerSizeFitted_ = false;
     bool inFrame_ = false;

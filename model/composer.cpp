@@ -1,0 +1,160 @@
+#include "composer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace model {
+
+namespace {
+
+constexpr int32_t BaseLeft = 10, BaseTop = 10; // the green base block's corner
+
+} // namespace
+
+const TFieldComposer::TValues& TFieldComposer::ValuesFor(const TKey& key, int32_t distance)
+{
+    if (!keyValid_ || !(key == key_)) {
+        values_.resize(NoMarketDistance + 1);
+        for (int32_t d = 0; d <= NoMarketDistance; ++d) {
+            TValues& v = values_[static_cast<size_t>(d)];
+            v.Umsatz = CalcUmsatz(d, key.BetrGr, key.KundSens, key.Gewinn);
+            v.ProdKost = CalcProdKost(d, v.Umsatz, key.BetrGr, key.TransKostAbh);
+            v.BidPr = CalcBidPr(v.Umsatz, v.ProdKost, key.Gewinn);
+            v.BodenPreis = CalcBodenPreis(d, key.Controls.MaxPr, key.Controls.PreisAb);
+            v.Colour = CellColour(d, v.Umsatz, v.ProdKost, v.BidPr, v.BodenPreis, key.Controls.Boxes);
+        }
+        key_ = key;
+        keyValid_ = true;
+    }
+    return values_[static_cast<size_t>(distance)];
+}
+
+// Cells where the grid puts them: centred 6 pixels apart from (3, 3), size 4.
+bool TFieldComposer::RegularGrid(const TGrid& grid)
+{
+    for (int32_t r = 0; r < grid.RowCount(); ++r)
+        for (int32_t c = 0; c < grid.ColCount(); ++c) {
+            const TCell& cell = grid.Cells(r, c);
+            if (cell.PositionX() != CellPitch * c + CellOffset || cell.PositionY() != CellPitch * r + CellOffset ||
+                cell.Size() != CellSize)
+                return false;
+        }
+    return true;
+}
+
+void TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls)
+{
+    nearest_.Prepare(markets, CellOffset, CellOffset, CellPitch * (grid.ColCount() - 1) + CellOffset,
+                     CellPitch * (grid.RowCount() - 1) + CellOffset);
+    if (grid.All().empty()) return;
+    // The scroll bars give every cell the same parameters; a cell with others is
+    // computed on its own.
+    const TCell& first = grid.All().front();
+    const TKey key{first.BetrGr, first.KundSens, first.TransKostAbh, first.Gewinn, controls};
+    const TValues* table = &ValuesFor(key, 0);
+    for (TCell& cell : grid.All()) {
+        const TNearest n = nearest_.Find(cell.PositionX(), cell.PositionY());
+        cell.SetDistance(n.Distance);
+        if (n.Index >= 0) cell.SetNearMarkt(n.Index);
+        if (cell.BetrGr == key.BetrGr && cell.KundSens == key.KundSens && cell.TransKostAbh == key.TransKostAbh &&
+            cell.Gewinn == key.Gewinn) {
+            const TValues& v = table[n.Distance];
+            cell.Umsatz = v.Umsatz;
+            cell.ProdKost = v.ProdKost;
+            cell.BidPr = v.BidPr;
+            cell.BodenPreis = v.BodenPreis;
+            cell.SetFillColor(v.Colour);
+        } else {
+            cell.CalcUmsatz();
+            cell.CalcProdKost();
+            cell.CalcBidPr();
+            cell.CalcBodenPreis(controls.MaxPr, controls.PreisAb);
+            cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr, cell.BodenPreis,
+                                         controls.Boxes));
+        }
+    }
+}
+
+// Each pixel shows the cell painted last over it: of the cells whose 8 x 8
+// squares cover it, the one in the latest row and, within it, the latest column.
+// Pixels no cell covers show the green base block from (10, 10) on, and keep
+// what they had left and above it.
+void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
+{
+    const int32_t width = surface.Width(), height = surface.Height();
+    const int32_t cols = grid.ColCount(), rows = grid.RowCount();
+    const bool fresh = painted_ != &surface || paintedWidth_ != width || paintedHeight_ != height ||
+                       paintedCols_ != cols || paintedRows_ != rows;
+    if (fresh) {
+        ownerRow_.assign(static_cast<size_t>(height), -1);
+        for (int32_t y = 0; y < height; ++y) {
+            const int32_t r = std::min((y + 1) / CellPitch, rows - 1);
+            if (r >= 0 && CellPitch * r + CellOffset + CellSize - 1 >= y) ownerRow_[static_cast<size_t>(y)] = r;
+        }
+        shown_.assign(grid.All().size(), 0);
+        line_.assign(static_cast<size_t>(width), clGreen);
+    }
+    // Columns covered by cells: from 6c - 1 of the first to 6c + 6 of the last.
+    const int32_t coverLeft = std::max(CellOffset - CellSize, 0);
+    const int32_t coverRight = cols > 0 ? std::min(CellPitch * (cols - 1) + CellOffset + CellSize, width) : 0;
+
+    rowChanged_.assign(static_cast<size_t>(rows), fresh ? 1 : 0);
+    const std::vector<TCell>& cells = grid.All();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].FillColor() != shown_[i]) {
+            rowChanged_[i / static_cast<size_t>(cols)] = 1;
+            shown_[i] = cells[i].FillColor();
+        }
+
+    int32_t lineRow = -1;
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t r = ownerRow_[static_cast<size_t>(y)];
+        if (!(fresh || surface.RowTouched(y) || (r >= 0 && rowChanged_[static_cast<size_t>(r)]))) continue;
+        if (r < 0) {
+            if (y >= BaseTop) surface.FillBlock(BaseLeft, y, width, y + 1, clGreen);
+            continue;
+        }
+        if (lineRow != r) {
+            // Column x shows cell c = (x + 1) / 6, the last one over it.
+            const TCell* row = &cells[static_cast<size_t>(r) * static_cast<size_t>(cols)];
+            for (int32_t x = coverLeft; x < coverRight; ++x)
+                line_[static_cast<size_t>(x)] = row[std::min((x + 1) / CellPitch, cols - 1)].FillColor();
+            lineRow = r;
+        }
+        TColor* target = surface.Row(y);
+        std::memcpy(target + coverLeft, line_.data() + coverLeft, static_cast<size_t>(coverRight - coverLeft) * sizeof(TColor));
+        if (y >= BaseTop && coverRight < width) std::fill(target + std::max(coverRight, BaseLeft), target + width, clGreen);
+        if (y >= BaseTop && coverLeft > BaseLeft) std::fill(target + BaseLeft, target + coverLeft, clGreen);
+    }
+    surface.ForgetTouches();
+    painted_ = &surface;
+    paintedWidth_ = width;
+    paintedHeight_ = height;
+    paintedCols_ = cols;
+    paintedRows_ = rows;
+}
+
+void TFieldComposer::UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid,
+                                 const TMarketList& markets, const TFrameControls& controls)
+{
+    const bool regular = &canvas.Surface() == &fieldBitmap && RegularGrid(grid);
+    if (!regular) {
+        // Any other canvas or grid: the cells painted one by one.
+        painted_ = nullptr;
+        canvas.Brush.Color = clGreen;
+        canvas.Pen.Color = clGreen;
+        canvas.Rectangle(BaseLeft, BaseTop, fieldBitmap.Width(), fieldBitmap.Height());
+        ComputeCells(grid, markets, controls);
+        for (TCell& cell : grid.All()) cell.Draw(canvas);
+        return;
+    }
+    ComputeCells(grid, markets, controls);
+    PaintRegular(canvas.Surface(), grid);
+    // The canvas as the last cell's painting leaves it.
+    const TColor last = grid.All().empty() ? clGreen : grid.All().back().FillColor();
+    canvas.Brush.Color = last;
+    canvas.Pen.Color = last;
+    if (!grid.All().empty()) canvas.Pen.Width = 1;
+}
+
+} // namespace model

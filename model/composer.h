@@ -1,0 +1,59 @@
+// The per-frame sweep over every cell, made fast: the values of a cell depend
+// only on its distance and the parameters, the nearest market is found through
+// buckets, and the field is painted straight into the surface, only where it
+// changed. Every cell field and every pixel comes out as the cell-by-cell sweep
+// (each cell's update and Draw in row order) gives them.
+#pragma once
+
+#include "agenten.h"
+#include "canvas.h"
+#include "grid.h"
+#include "nearest.h"
+#include "render.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace model {
+
+class TFieldComposer {
+public:
+    // Recomputes every cell against the markets, colours it and paints it on the
+    // canvas, over a green base block the size of the field bitmap.
+    void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
+                     const TFrameControls& controls);
+
+private:
+    struct TValues {
+        int32_t Umsatz, ProdKost, BidPr, BodenPreis;
+        TColor Colour;
+    };
+    struct TKey {
+        int32_t BetrGr, KundSens, TransKostAbh, Gewinn;
+        TFrameControls Controls;
+        bool operator==(const TKey&) const = default;
+    };
+
+    const TValues& ValuesFor(const TKey& key, int32_t distance);
+    static bool RegularGrid(const TGrid& grid);
+    void ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls);
+    void PaintRegular(TSurface& surface, const TGrid& grid);
+
+    // Values by distance 0..1000 for the parameters of the key.
+    TKey key_{};
+    bool keyValid_ = false;
+    std::vector<TValues> values_;
+
+    TNearestMarkets nearest_;
+
+    // What the surface shows of each cell, and where each pixel's owner is.
+    const TSurface* painted_ = nullptr;
+    int32_t paintedWidth_ = -1, paintedHeight_ = -1, paintedCols_ = -1, paintedRows_ = -1;
+    std::vector<TColor> shown_;
+    std::vector<uint8_t> rowChanged_;
+    std::vector<int32_t> ownerRow_; // the cell row that paints a pixel row last, or -1
+    std::vector<TColor> line_;      // one pixel row of a cell row
+};
+
+} // namespace model

@@ -165,12 +165,20 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
         const TSpan below = spanOf(y + 1);
         if (!row.empty) {
             // A pixel belongs to the outline when a 4-neighbour lies outside.
-            s.FillBlock(row.l, y, row.r + 1, y + 1, Pen.Color);
+            const auto yy = static_cast<int32_t>(y);
             if (!above.empty && !below.empty) {
                 const int64_t l = std::max({row.l + 1, above.l, below.l});
                 const int64_t r = std::min({row.r - 1, above.r, below.r});
-                s.FillBlock(l, y, r + 1, y + 1, Brush.Color);
+                if (l <= r) {
+                    s.FillRun(row.l, l, yy, Pen.Color);
+                    s.FillRun(l, r + 1, yy, Brush.Color);
+                    s.FillRun(r + 1, row.r + 1, yy, Pen.Color);
+                    above = row;
+                    row = below;
+                    continue;
+                }
             }
+            s.FillRun(row.l, row.r + 1, yy, Pen.Color);
         }
         above = row;
         row = below;

@@ -38,6 +38,13 @@ public:
 
     // Paints the block x0 <= x < x1, y0 <= y < y1, clipped to the surface.
     void FillBlock(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TColor c);
+    // Paints x0 <= x < x1 of a row that lies on the surface, clipped in x.
+    void FillRun(int64_t x0, int64_t x1, int32_t y, TColor c)
+    {
+        x0 = std::max<int64_t>(x0, 0);
+        x1 = std::min<int64_t>(x1, width_);
+        if (x0 < x1) std::fill(Row(y) + x0, Row(y) + x1, c);
+    }
 
     // Every write marks its row, so that a painter that keeps the surface
     // up to date can find what others painted since it last looked.

@@ -29,31 +29,29 @@ const TFieldComposer::TValues& TFieldComposer::ValuesFor(const TKey& key, int32_
     return values_[static_cast<size_t>(distance)];
 }
 
-// Cells where the grid puts them: centred 6 pixels apart from (3, 3), size 4.
-bool TFieldComposer::RegularGrid(const TGrid& grid)
+bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls)
 {
-    for (int32_t r = 0; r < grid.RowCount(); ++r)
-        for (int32_t c = 0; c < grid.ColCount(); ++c) {
-            const TCell& cell = grid.Cells(r, c);
-            if (cell.PositionX() != CellPitch * c + CellOffset || cell.PositionY() != CellPitch * r + CellOffset ||
-                cell.Size() != CellSize)
-                return false;
-        }
-    return true;
-}
-
-void TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls)
-{
-    nearest_.Prepare(markets, CellOffset, CellOffset, CellPitch * (grid.ColCount() - 1) + CellOffset,
-                     CellPitch * (grid.RowCount() - 1) + CellOffset);
-    if (grid.All().empty()) return;
+    if (grid.All().empty()) return true;
     // The scroll bars give every cell the same parameters; a cell with others is
     // computed on its own.
     const TCell& first = grid.All().front();
     const TKey key{first.BetrGr, first.KundSens, first.TransKostAbh, first.Gewinn, controls};
     const TValues* table = &ValuesFor(key, 0);
-    for (TCell& cell : grid.All()) {
-        const TNearest n = nearest_.Find(cell.PositionX(), cell.PositionY());
+    const size_t cols = static_cast<size_t>(grid.ColCount());
+    TCell* cells = grid.All().data();
+    if (shown_.size() != grid.All().size()) painted_ = nullptr;
+    const bool compare = painted_ != nullptr;
+    rowChanged_.assign(static_cast<size_t>(grid.RowCount()), compare ? 0 : 1);
+    bool regular = true;
+    nearest_.FindAll(markets, grid.ColCount(), grid.RowCount(), [&](int32_t r, int32_t c, TNearest n) {
+        const size_t i = static_cast<size_t>(r) * cols + static_cast<size_t>(c);
+        TCell& cell = cells[i];
+        // A cell out of its place is left alone: the caller then measures every cell itself.
+        if (cell.PositionX() != CellPitch * c + CellOffset || cell.PositionY() != CellPitch * r + CellOffset ||
+            cell.Size() != CellSize) {
+            regular = false;
+            return;
+        }
         cell.SetDistance(n.Distance);
         if (n.Index >= 0) cell.SetNearMarkt(n.Index);
         if (cell.BetrGr == key.BetrGr && cell.KundSens == key.KundSens && cell.TransKostAbh == key.TransKostAbh &&
@@ -72,7 +70,9 @@ void TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
             cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr, cell.BodenPreis,
                                          controls.Boxes));
         }
-    }
+        if (compare && shown_[i] != cell.FillColor()) rowChanged_[static_cast<size_t>(r)] = 1;
+    });
+    return regular;
 }
 
 // Each pixel shows the cell painted last over it: of the cells whose 8 x 8
@@ -86,25 +86,26 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
     const bool fresh = painted_ != &surface || paintedWidth_ != width || paintedHeight_ != height ||
                        paintedCols_ != cols || paintedRows_ != rows;
     if (fresh) {
+        std::fill(rowChanged_.begin(), rowChanged_.end(), uint8_t{1});
         ownerRow_.assign(static_cast<size_t>(height), -1);
         for (int32_t y = 0; y < height; ++y) {
             const int32_t r = std::min((y + 1) / CellPitch, rows - 1);
             if (r >= 0 && CellPitch * r + CellOffset + CellSize - 1 >= y) ownerRow_[static_cast<size_t>(y)] = r;
         }
-        shown_.assign(grid.All().size(), 0);
         line_.assign(static_cast<size_t>(width), clGreen);
     }
     // Columns covered by cells: from 6c - 1 of the first to 6c + 6 of the last.
     const int32_t coverLeft = std::max(CellOffset - CellSize, 0);
     const int32_t coverRight = cols > 0 ? std::min(CellPitch * (cols - 1) + CellOffset + CellSize, width) : 0;
 
-    rowChanged_.assign(static_cast<size_t>(rows), fresh ? 1 : 0);
     const std::vector<TCell>& cells = grid.All();
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].FillColor() != shown_[i]) {
-            rowChanged_[i / static_cast<size_t>(cols)] = 1;
-            shown_[i] = cells[i].FillColor();
-        }
+    shown_.resize(cells.size());
+    for (int32_t r = 0; r < rows; ++r)
+        if (rowChanged_[static_cast<size_t>(r)])
+            for (int32_t c = 0; c < cols; ++c) {
+                const size_t i = static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c);
+                shown_[i] = cells[i].FillColor();
+            }
 
     int32_t lineRow = -1;
     for (int32_t y = 0; y < height; ++y) {
@@ -116,9 +117,9 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
         }
         if (lineRow != r) {
             // Column x shows cell c = (x + 1) / 6, the last one over it.
-            const TCell* row = &cells[static_cast<size_t>(r) * static_cast<size_t>(cols)];
+            const TColor* row = &shown_[static_cast<size_t>(r) * static_cast<size_t>(cols)];
             for (int32_t x = coverLeft; x < coverRight; ++x)
-                line_[static_cast<size_t>(x)] = row[std::min((x + 1) / CellPitch, cols - 1)].FillColor();
+                line_[static_cast<size_t>(x)] = row[std::min((x + 1) / CellPitch, cols - 1)];
             lineRow = r;
         }
         TColor* target = surface.Row(y);
@@ -137,18 +138,24 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
 void TFieldComposer::UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid,
                                  const TMarketList& markets, const TFrameControls& controls)
 {
-    const bool regular = &canvas.Surface() == &fieldBitmap && RegularGrid(grid);
-    if (!regular) {
-        // Any other canvas or grid: the cells painted one by one.
+    const bool regular = ComputeCells(grid, markets, controls);
+    if (!regular || &canvas.Surface() != &fieldBitmap) {
+        // Cells out of place, or another canvas: the cells painted one by one,
+        // each measuring every market itself when out of place.
         painted_ = nullptr;
         canvas.Brush.Color = clGreen;
         canvas.Pen.Color = clGreen;
         canvas.Rectangle(BaseLeft, BaseTop, fieldBitmap.Width(), fieldBitmap.Height());
-        ComputeCells(grid, markets, controls);
-        for (TCell& cell : grid.All()) cell.Draw(canvas);
+        for (TCell& cell : grid.All()) {
+            if (!regular) {
+                cell.Update(markets, controls.MaxPr, controls.PreisAb);
+                cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr,
+                                             cell.BodenPreis, controls.Boxes));
+            }
+            cell.Draw(canvas);
+        }
         return;
     }
-    ComputeCells(grid, markets, controls);
     PaintRegular(canvas.Surface(), grid);
     // The canvas as the last cell's painting leaves it.
     const TColor last = grid.All().empty() ? clGreen : grid.All().back().FillColor();

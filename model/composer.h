@@ -36,8 +36,10 @@ private:
     };
 
     const TValues& ValuesFor(const TKey& key, int32_t distance);
-    static bool RegularGrid(const TGrid& grid);
-    void ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls);
+    // Computes the cells where the grid puts them (centred 6 pixels apart from
+    // (3, 3), size 4) and notes which rows changed colour; false when a cell is
+    // out of place.
+    bool ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls);
     void PaintRegular(TSurface& surface, const TGrid& grid);
 
     // Values by distance 0..1000 for the parameters of the key.

@@ -3,7 +3,6 @@
 #include "cell.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace model {
@@ -11,15 +10,20 @@ namespace model {
 namespace {
 
 constexpr int32_t Reach = NoMarketDistance; // no market at this distance or more counts
-constexpr size_t ListLimit = 8;             // up to here every cell measures every market
+constexpr int64_t InReach = int64_t{Reach} * Reach - Reach; // the largest square that rounds below Reach
+constexpr size_t SingleLimit = 8; // up to here every cell measures every market
+
+int64_t Square(int64_t v) { return v * v; }
+
+int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
 
 // Keeps the better of the best so far and a candidate at squared distance s:
 // the smaller rounded distance, and of equal ones the earlier market.
 struct TBest {
     int32_t Distance = Reach;
     int32_t Index = -1;
-    int64_t Below = int64_t{Reach} * Reach - Reach + 1; // squares that round below Distance
-    int64_t Upto = int64_t{Reach} * Reach - Reach;      // squares that round to at most Distance
+    int64_t Below = InReach + 1; // squares that round below Distance
+    int64_t Upto = InReach;      // squares that round to at most Distance
     void Offer(int64_t s, int32_t index)
     {
         if (s < Below) {
@@ -27,45 +31,59 @@ struct TBest {
             Index = index;
             Below = Distance == 0 ? 0 : int64_t{Distance} * Distance - Distance + 1;
             Upto = int64_t{Distance} * Distance + Distance;
-        } else if (s <= Upto && Index >= 0 && index < Index) {
+        } else if (s <= Upto && index < Index) {
             Index = index;
         }
     }
 };
 
-int64_t Square(int64_t v) { return v * v; }
-
 } // namespace
 
-void TNearestMarkets::Prepare(const TMarketList& markets, int32_t minX, int32_t minY, int32_t maxX, int32_t maxY)
+void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t rows)
 {
+    // Cell centres span [3, 6 cols - 3] x [3, 6 rows - 3].
+    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols} - 3, maxY = 6 * int64_t{rows} - 3;
     near_.clear();
-    int32_t lowX = minX, lowY = minY, highX = maxX, highY = maxY;
+    int32_t lowX = 3, lowY = 3, highX = static_cast<int32_t>(maxX), highY = static_cast<int32_t>(maxY);
     for (int32_t i = 0; i < markets.Count(); ++i) {
         const int32_t x = markets[i].PositionX(), y = markets[i].PositionY();
-        if (int64_t{x} <= int64_t{minX} - Reach || int64_t{x} >= int64_t{maxX} + Reach ||
-            int64_t{y} <= int64_t{minY} - Reach || int64_t{y} >= int64_t{maxY} + Reach)
-            continue;
+        if (x <= minX - Reach || x >= maxX + Reach || y <= minY - Reach || y >= maxY + Reach) continue;
         near_.push_back({x, y, i});
         lowX = std::min(lowX, x);
         lowY = std::min(lowY, y);
         highX = std::max(highX, x);
         highY = std::max(highY, y);
     }
-    bucketed_ = near_.size() > ListLimit;
-    if (!bucketed_) return;
+    single_ = near_.size() <= SingleLimit;
+    candX_.resize(near_.size());
+    candY_.resize(near_.size());
+    candIndex_.resize(near_.size());
+    if (single_) {
+        cellsPerBucket_ = std::max({cols, rows, 1});
+        bucket_ = 6 * cellsPerBucket_;
+        smallest_.resize(static_cast<size_t>(cellsPerBucket_));
+        upto_.resize(static_cast<size_t>(cellsPerBucket_));
+        found_.resize(static_cast<size_t>(cellsPerBucket_));
+        return;
+    }
 
-    // Buckets about as wide as the mean spacing of the markets.
+    // Buckets about as wide as the mean spacing of the markets, whole cells wide.
     const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
-    bucket_ = std::clamp(static_cast<int32_t>(std::sqrt(area / static_cast<double>(near_.size()))), 4, 512);
-    originX_ = lowX;
-    originY_ = lowY;
-    columns_ = (highX - lowX) / bucket_ + 1;
-    rows_ = (highY - lowY) / bucket_ + 1;
+    const double spacing = std::sqrt(area / static_cast<double>(near_.size()));
+    // At least two cells wide, so that gathering pays for a few cells.
+    cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
+    bucket_ = 6 * cellsPerBucket_;
+    smallest_.resize(static_cast<size_t>(cellsPerBucket_));
+    upto_.resize(static_cast<size_t>(cellsPerBucket_));
+    found_.resize(static_cast<size_t>(cellsPerBucket_));
+    firstI_ = FloorDiv(lowX, bucket_);
+    firstJ_ = FloorDiv(lowY, bucket_);
+    columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
+    rows_ = FloorDiv(highY, bucket_) - firstJ_ + 1;
     start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
     const auto bucketOf = [&](const TCandidate& c) {
-        return static_cast<size_t>((c.Y - originY_) / bucket_) * static_cast<size_t>(columns_) +
-               static_cast<size_t>((c.X - originX_) / bucket_);
+        return static_cast<size_t>(FloorDiv(c.Y, bucket_) - firstJ_) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(FloorDiv(c.X, bucket_) - firstI_);
     };
     for (const TCandidate& c : near_) ++start_[bucketOf(c) + 1];
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
@@ -77,51 +95,108 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t minX, int32_t 
     start_[0] = 0;
 }
 
-TNearest TNearestMarkets::Find(int32_t x, int32_t y) const
+void TNearestMarkets::Gather(int32_t bi, int32_t bj)
 {
-    return bucketed_ ? FindInBuckets(x, y) : FindInList(x, y);
-}
-
-TNearest TNearestMarkets::FindInList(int32_t x, int32_t y) const
-{
-    TBest best;
-    for (const TCandidate& c : near_) {
-        const int64_t s = Square(int64_t{c.X} - x) + Square(int64_t{c.Y} - y);
-        if (s < best.Below) best.Offer(s, c.Index); // in list order a tie never wins
+    candidates_ = 0;
+    const auto take = [&](const TCandidate& c) {
+        candX_[candidates_] = c.X;
+        candY_[candidates_] = c.Y;
+        candIndex_[candidates_] = c.Index;
+        ++candidates_;
+    };
+    if (single_) {
+        for (const TCandidate& c : near_) take(c);
+        return;
     }
-    return {best.Distance, best.Index};
+    for (int32_t j = std::max(bj - 1 - firstJ_, 0); j <= std::min(bj + 1 - firstJ_, rows_ - 1); ++j)
+        for (int32_t i = std::max(bi - 1 - firstI_, 0); i <= std::min(bi + 1 - firstI_, columns_ - 1); ++i) {
+            const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
+            for (int32_t n = start_[b]; n < start_[b + 1]; ++n) take(byBucket_[static_cast<size_t>(n)]);
+        }
 }
 
-TNearest TNearestMarkets::FindInBuckets(int32_t x, int32_t y) const
+// For each cell the smallest square first, then the earliest market whose square
+// rounds to the same distance. Candidates lie within reach, so squares fit 32
+// bits; the loops run over the cells of the row and vectorise.
+void TNearestMarkets::FromCandidates(int32_t x0, int32_t y, int32_t count)
+{
+    int32_t* smallest = smallest_.data();
+    int32_t* upto = upto_.data();
+    std::fill(smallest, smallest + count, std::numeric_limits<int32_t>::max());
+    for (size_t j = 0; j < candidates_; ++j) {
+        const int32_t dy = candY_[j] - y;
+        const int32_t dy2 = dy * dy;
+        if (dy2 > InReach) continue;
+        const int32_t dx0 = candX_[j] - x0;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t dx = dx0 - 6 * i;
+            smallest[i] = std::min(smallest[i], dx * dx + dy2);
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const bool inReach = smallest[i] <= InReach;
+        const int32_t d = inReach ? RoundedRoot(smallest[i]) : Reach;
+        found_[static_cast<size_t>(i)] = {d, std::numeric_limits<int32_t>::max()};
+        upto[i] = inReach ? d * d + d : -1;
+    }
+    for (size_t j = 0; j < candidates_; ++j) {
+        const int32_t dy = candY_[j] - y;
+        const int32_t dy2 = dy * dy;
+        if (dy2 > InReach) continue;
+        const int32_t dx0 = candX_[j] - x0;
+        const int32_t index = candIndex_[j];
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t dx = dx0 - 6 * i;
+            if (dx * dx + dy2 <= upto[i]) found_[static_cast<size_t>(i)].Index = std::min(found_[static_cast<size_t>(i)].Index, index);
+        }
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (found_[static_cast<size_t>(i)].Index == std::numeric_limits<int32_t>::max()) found_[static_cast<size_t>(i)].Index = -1;
+}
+
+// How near a market outside the nine buckets around bucket (bi, bj) can be.
+int64_t TNearestMarkets::Margin(int32_t x, int32_t y, int32_t bi, int32_t bj) const
+{
+    int64_t m = std::numeric_limits<int32_t>::max();
+    if (bi - 1 > firstI_) m = std::min<int64_t>(m, int64_t{x} - int64_t{bi - 1} * bucket_ + 1);
+    if (bi + 1 < firstI_ + columns_ - 1) m = std::min<int64_t>(m, int64_t{bi + 2} * bucket_ - x);
+    if (bj - 1 > firstJ_) m = std::min<int64_t>(m, int64_t{y} - int64_t{bj - 1} * bucket_ + 1);
+    if (bj + 1 < firstJ_ + rows_ - 1) m = std::min<int64_t>(m, int64_t{bj + 2} * bucket_ - y);
+    return m;
+}
+
+// Ring by ring around the cell's bucket, until no bucket further out can hold a
+// market as near as the best found.
+TNearest TNearestMarkets::Search(int32_t x, int32_t y) const
 {
     TBest best;
-    const int32_t bx = std::clamp((x - originX_) / bucket_ - (x < originX_ ? 1 : 0), -1, columns_);
-    const int32_t by = std::clamp((y - originY_) / bucket_ - (y < originY_ ? 1 : 0), -1, rows_);
+    const int32_t bx = FloorDiv(x, bucket_) - firstI_, by = FloorDiv(y, bucket_) - firstJ_;
+    const auto visit = [&](int32_t i, int32_t j) {
+        const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
+        for (int32_t n = start_[b]; n < start_[b + 1]; ++n) {
+            const TCandidate& c = byBucket_[static_cast<size_t>(n)];
+            best.Offer(Square(int64_t{c.X} - x) + Square(int64_t{c.Y} - y), c.Index);
+        }
+    };
     for (int32_t k = 0;; ++k) {
         const int32_t i0 = bx - k, i1 = bx + k, j0 = by - k, j1 = by + k;
-        const auto visit = [&](int32_t i, int32_t j) {
-            const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
-            for (int32_t n = start_[b]; n < start_[b + 1]; ++n) {
-                const TCandidate& c = byBucket_[static_cast<size_t>(n)];
-                best.Offer(Square(int64_t{c.X} - x) + Square(int64_t{c.Y} - y), c.Index);
-            }
-        };
         for (int32_t j = std::max(j0, 0); j <= std::min(j1, rows_ - 1); ++j) {
             if (j == j0 || j == j1) {
                 for (int32_t i = std::max(i0, 0); i <= std::min(i1, columns_ - 1); ++i) visit(i, j);
             } else {
-                if (i0 >= 0) visit(i0, j);
-                if (i1 <= columns_ - 1 && i1 != i0) visit(i1, j);
+                if (i0 >= 0 && i0 < columns_) visit(i0, j);
+                if (i1 >= 0 && i1 < columns_ && i1 != i0) visit(i1, j);
             }
         }
-        // The nearest any bucket outside this ring can be.
-        const bool allCovered = i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= rows_ - 1;
-        if (allCovered) break;
+        if (i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= rows_ - 1) break;
+        // The nearest a market in a bucket outside this ring can be.
         int64_t bound = std::numeric_limits<int64_t>::max();
-        if (i0 > 0) bound = std::min<int64_t>(bound, int64_t{x} - (int64_t{originX_} + int64_t{i0} * bucket_ - 1));
-        if (i1 < columns_ - 1) bound = std::min<int64_t>(bound, int64_t{originX_} + int64_t{i1 + 1} * bucket_ - x);
-        if (j0 > 0) bound = std::min<int64_t>(bound, int64_t{y} - (int64_t{originY_} + int64_t{j0} * bucket_ - 1));
-        if (j1 < rows_ - 1) bound = std::min<int64_t>(bound, int64_t{originY_} + int64_t{j1 + 1} * bucket_ - y);
+        const int64_t left = int64_t{firstI_ + i0} * bucket_, right = int64_t{firstI_ + i1 + 1} * bucket_;
+        const int64_t top = int64_t{firstJ_ + j0} * bucket_, bottom = int64_t{firstJ_ + j1 + 1} * bucket_;
+        if (i0 > 0) bound = std::min(bound, int64_t{x} - left + 1);
+        if (i1 < columns_ - 1) bound = std::min(bound, right - x);
+        if (j0 > 0) bound = std::min(bound, int64_t{y} - top + 1);
+        if (j1 < rows_ - 1) bound = std::min(bound, bottom - y);
         if (bound > 0 && Square(bound) > best.Upto) break;
     }
     return {best.Distance, best.Index};

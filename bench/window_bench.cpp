@@ -1,0 +1,62 @@
+// Frames per second of the real main window with 1 and with 1,000 markets,
+// graphs included, and where a frame's time goes.
+//
+//   cd resources && QT_QPA_PLATFORM=offscreen ../build/test/bench/window_bench [seconds]
+#include "application.h"
+#include "imagecontrol.h"
+#include "moveplate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Measure(int markets, double seconds)
+{
+    model::Randomizer().SetState(0);
+    TMovePlate plate;
+    plate.show();
+    auto* area = plate.findChild<TImageControl*>(QStringLiteral("ImagePaint"));
+    for (int i = 0; i < markets; ++i) {
+        const QPoint p(model::Randomizer().Draw(825), model::Randomizer().Draw(530));
+        QTest::mouseMove(area, p);
+        QTest::mouseClick(area, Qt::LeftButton, {}, p);
+    }
+    plate.findChild<QCheckBox*>(QStringLiteral("CB_moveMarkt"))->setChecked(true);
+    QTest::qWait(200); // settle
+    const long long frames0 = plate.FrameCount();
+    const auto times0 = plate.FrameTimes();
+    const double paint0 = area->PaintSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(static_cast<int>(seconds * 1000));
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const double frames = static_cast<double>(plate.FrameCount() - frames0);
+    const auto& t = plate.FrameTimes();
+    const double perFrame = 1000 / frames;
+    std::printf("%6d markets: %8.0f frames/s; per frame %.3f ms: model %.3f, pictures %.3f, present %.3f, "
+                "screen conversion %.3f, rest (event loop, painting) %.3f\n",
+                markets, frames / elapsed, elapsed * perFrame, (t.Model - times0.Model) * perFrame,
+                (t.Pictures - times0.Pictures) * perFrame, (t.Present - times0.Present) * perFrame,
+                (area->PaintSeconds() - paint0) * perFrame,
+                (elapsed - (t.Model - times0.Model) - (t.Pictures - times0.Pictures) - (t.Present - times0.Present) -
+                 (area->PaintSeconds() - paint0)) * perFrame);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareApplication();
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    SetUpApplication();
+    for (int markets : {1, 1000}) Measure(markets, seconds);
+}

@@ -8,6 +8,25 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
+#include <chrono>
+
+namespace {
+
+// Adds the time from its creation to its end to a sum, in seconds.
+class TStopwatch {
+public:
+    explicit TStopwatch(double& sum) : sum_(sum) {}
+    ~TStopwatch() { sum_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    TStopwatch(const TStopwatch&) = delete;
+    TStopwatch& operator=(const TStopwatch&) = delete;
+
+private:
+    double& sum_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+} // namespace
+
 void TMovePlate::StartIdle()
 {
     // A zero timer fires once the queue is empty, so input is always handled
@@ -39,18 +58,26 @@ void TMovePlate::ApplicationEvents1Idle()
 void TMovePlate::RunFrame()
 {
     ++frameCount_;
-    if (CB_moveMarkt->isChecked()) model::MoveMarkets(markets_, motion_);
-    composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
-    model::DrawMarkets(markets_, fieldBitmap_->Canvas);
+    {
+        TStopwatch watch(frameTimes_.Model);
+        if (CB_moveMarkt->isChecked()) model::MoveMarkets(markets_, motion_);
+        composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
+        model::DrawMarkets(markets_, fieldBitmap_->Canvas);
+    }
     if (!markets_.Empty()) DrawGraphs();
+    TStopwatch watch(frameTimes_.Present);
     Present();
 }
 
 void TMovePlate::DrawGraphs()
 {
-    Graph1->SetPicture(LoadPicture(QStringLiteral("Graph.bmp")));
-    Graph2->SetPicture(LoadPicture(QStringLiteral("Graph2.bmp")));
-    Graph3->SetPicture(LoadPicture(QStringLiteral("Graph3.bmp")));
+    {
+        TStopwatch watch(frameTimes_.Pictures);
+        Graph1->SetPicture(LoadPicture(QStringLiteral("Graph.bmp")));
+        Graph2->SetPicture(LoadPicture(QStringLiteral("Graph2.bmp")));
+        Graph3->SetPicture(LoadPicture(QStringLiteral("Graph3.bmp")));
+    }
+    TStopwatch watch(frameTimes_.Model);
     model::DrawGraphCurves(grid_, markets_[0], {&Graph1->Picture(), Graph1->height()},
                            {&Graph2->Picture(), Graph2->height()}, {&Graph3->Picture(), Graph3->height()},
                            cb_showG->isChecked(), fieldBitmap_->Canvas);

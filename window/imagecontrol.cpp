@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <chrono>
+
 TImageControl::TImageControl(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -29,6 +31,7 @@ void TImageControl::RequestRepaint()
 void TImageControl::paintEvent(QPaintEvent*)
 {
     if (!picture_) return;
+    const auto start = std::chrono::steady_clock::now();
     const model::TSurface& s = picture_->Surface;
     if (shown_.width() != s.Width() || shown_.height() != s.Height())
         shown_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
@@ -40,6 +43,7 @@ void TImageControl::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), shown_);
+    paintSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void TImageControl::mousePressEvent(QMouseEvent* event)

@@ -21,6 +21,8 @@ public:
     void SetPicture(std::unique_ptr<model::TBitmap> picture);
     // Asks for a repaint at the next opportunity; the picture is shown as it is then.
     void RequestRepaint();
+    // Time spent turning the picture into the screen's format, in seconds.
+    double PaintSeconds() const { return paintSeconds_; }
 
 signals:
     void Clicked();
@@ -36,4 +38,5 @@ private:
     std::unique_ptr<model::TBitmap> picture_;
     QImage shown_; // the picture in the screen's pixel format
     bool leftPressed_ = false;
+    double paintSeconds_ = 0;
 };

@@ -36,6 +36,14 @@ public:
     const model::TMotion& Motion() const { return motion_; }
     const model::TBitmap& FieldBitmap() const { return *fieldBitmap_; }
 
+    // Where a frame's time goes, summed over all frames so far.
+    struct TFrameTimes {
+        double Model = 0;    // motion, cells, markets, curves
+        double Pictures = 0; // loading the three graph pictures
+        double Present = 0;  // the copy into the drawing area
+    };
+    const TFrameTimes& FrameTimes() const { return frameTimes_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -138,5 +146,6 @@ private:
     bool outerSizeFitted_ = false;
     bool inFrame_ = false;
     long long frameCount_ = 0;
+    TFrameTimes frameTimes_;
     QString lastError_; // the error the frames keep meeting, reported once
 };

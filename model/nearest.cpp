@@ -76,6 +76,11 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
     smallest_.resize(static_cast<size_t>(cellsPerBucket_));
     upto_.resize(static_cast<size_t>(cellsPerBucket_));
     found_.resize(static_cast<size_t>(cellsPerBucket_));
+    // The bucket grid never spans more than the cells and their reach: keep room
+    // for its largest size, so that moving markets never make a frame allocate.
+    const int64_t widest = (maxX - minX + 2 * int64_t{Reach}) / 12 + 2;
+    const int64_t tallest = (maxY - minY + 2 * int64_t{Reach}) / 12 + 2;
+    start_.reserve(static_cast<size_t>(widest * tallest + 1));
     firstI_ = FloorDiv(lowX, bucket_);
     firstJ_ = FloorDiv(lowY, bucket_);
     columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;

@@ -1,0 +1,123 @@
+// The model keeps running: motion for millions of frames, with steps far past what
+// 32-bit positions hold; tens of thousands of markets; no allocation in a frame.
+#include "composer.h"
+#include "graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+} // namespace
+
+// Counts every allocation of this test program.
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace model;
+
+struct TScene {
+    std::unique_ptr<TBitmap> Field = CreateFieldBitmap(825, 530);
+    TGrid Grid;
+    TMarketList Markets;
+    TMotion Motion{400, 300, 60, 1, 3, 6, 820, 525};
+    TFieldComposer Composer;
+    TBitmap Graphs[3] = {{130, 100}, {130, 100}, {130, 100}};
+
+    TScene()
+    {
+        Grid.SizeFrom(825, 530);
+        Grid.BuildGrid(Field->Canvas, TUseParams{});
+    }
+    void Frame(bool move)
+    {
+        if (move) MoveMarkets(Markets, Motion);
+        Composer.UpdateCells(Field->Canvas, Field->Surface, Grid, Markets, TFrameControls{});
+        DrawMarkets(Markets, Field->Canvas);
+        if (!Markets.Empty())
+            DrawGraphCurves(Grid, Markets[0], {&Graphs[0], 108}, {&Graphs[1], 104}, {&Graphs[2], 104}, true,
+                            Field->Canvas);
+    }
+};
+
+// Steps grow by 1.0001 a frame: after about 220,000 frames a rounded step no
+// longer fits 32 bits, after about 7 million a step is infinite. Positions stay
+// valid, a step beyond the range moves a market to the range's end, and the
+// next wrap brings it back to the field's edge.
+TEST(Robustness, MotionForMillionsOfFrames)
+{
+    Randomizer().SetState(12345);
+    TScene scene;
+    for (int i = 0; i < 12; ++i) CreateMarket(scene.Markets, 60 * i + 30, 40 * i + 20);
+    scene.Markets[0].SetStepX(1e300); // far along already
+    scene.Markets[1].SetStepY(-INFINITY);
+    scene.Motion.MouseX = 400;
+    scene.Motion.MouseY = 300;
+    long long outside = 0;
+    for (int frame = 1; frame <= 8'000'000; ++frame) {
+        MoveMarkets(scene.Markets, scene.Motion);
+        if (frame % 500'000 == 0) {
+            scene.Frame(false);
+            for (int32_t i = 0; i < scene.Markets.Count(); ++i) {
+                const TAgent& m = scene.Markets[i];
+                ASSERT_FALSE(std::isnan(m.StepX()) || std::isnan(m.StepY())) << "frame " << frame;
+                if (m.PositionX() < 3 || m.PositionX() > 820) ++outside;
+            }
+        }
+    }
+    // Large steps carry markets beyond the field; each next frame wraps them
+    // back to the edge first, and steps beyond the 32-bit range end at its ends.
+    EXPECT_GT(outside, 0);
+    const TAgent& far = scene.Markets[0];
+    if (std::isinf(far.StepX()) || std::fabs(far.StepX()) > 1e10) {
+        EXPECT_TRUE(far.PositionX() == INT32_MAX || far.PositionX() == INT32_MIN) << far.PositionX();
+    }
+    // A market pushed by the pointer gets a small step again and stays usable.
+    TAgent& m = scene.Markets[2];
+    m.SetPositionX(410);
+    m.SetPositionY(300);
+    MoveMarkets(scene.Markets, scene.Motion);
+    EXPECT_LE(std::fabs(m.StepX()), 3.1);
+    EXPECT_NEAR(m.PositionX(), 411, 2);
+}
+
+// Frames with tens of thousands of markets keep running, and once the first
+// frames have sized the buffers, frames allocate nothing: memory grows only
+// with the markets.
+TEST(Robustness, TensOfThousandsOfMarketsAndNoAllocationInAFrame)
+{
+    Randomizer().SetState(0);
+    TScene scene;
+    for (int i = 0; i < 30'000; ++i) {
+        const int32_t x = Randomizer().Draw(825), y = Randomizer().Draw(530);
+        CreateMarket(scene.Markets, x, y);
+    }
+    for (int frame = 0; frame < 3; ++frame) scene.Frame(true);
+    const long long before = allocations.load();
+    for (int frame = 0; frame < 20; ++frame) scene.Frame(true);
+    EXPECT_EQ(allocations.load(), before);
+
+    // One market more grows the buffers once, then frames allocate nothing again.
+    CreateMarket(scene.Markets, 10, 10);
+    scene.Frame(true);
+    const long long after = allocations.load();
+    for (int frame = 0; frame < 5; ++frame) scene.Frame(true);
+    EXPECT_EQ(allocations.load(), after);
+    EXPECT_EQ(scene.Markets.Count(), 30'001);
+}
+
+} // namespace

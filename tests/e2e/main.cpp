@@ -1,0 +1,27 @@
+// The end-to-end tests' entry: the program and its resources directory come as
+// arguments, so that any build of the program can be checked.
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--program=")) e2e::ProgramPath = arg.substr(10);
+        else if (arg.starts_with("--resources=")) e2e::ResourcesDirectory = arg.substr(12);
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (e2e::ProgramPath.empty() || e2e::ResourcesDirectory.empty()) {
+        std::fprintf(stderr, "usage: %s --program=PATH --resources=DIRECTORY [gtest options]\n", argv[0]);
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,288 @@
+// The built program on a virtual X screen, driven with real pointer input: what
+// its window shows is compared pixel for pixel with what the model library
+// computes for the same clicks.
+#include "replay.h"
+#include "session.h"
+
+#include "colour.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using model::TPoint;
+using testing::HasSubstr;
+
+// Places in the window's client area, as the layout puts them.
+constexpr TPoint FieldInClient{6 + 8, 0 + 11}; // the drawing area inside its group box
+constexpr TRect PauseButton{864, 79, 105, 18};
+constexpr std::array<TPoint, 3> GraphsInClient{{{861, 285}, {861, 441}, {861, 617}}};
+constexpr TRect MarketCount{942, 12, 40, 14}; // the number beside "Anzahl Märkte:"
+constexpr TRect ClientArea{0, 0, 993, 721};
+constexpr int32_t MarginWidth = 4; // of the group box, left of the drawing area
+
+// Generous: the program runs its frames back to back, and CI machines are slow.
+constexpr auto StartLimit = 30s;
+constexpr auto ShowLimit = 15s;
+
+class ProgramOnScreen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        screen_ = TVirtualScreen::Start(error);
+        ASSERT_NE(screen_, nullptr) << "cannot start a virtual X server: " << error;
+    }
+
+    void TearDown() override
+    {
+        program_.reset(); // the program before its screen
+        screen_.reset();
+    }
+
+    // Starts the program by its run command and finds its drawing area on the
+    // screen by the field the model shows at start.
+    void StartAndFindField(const TModelReplay& replay)
+    {
+        program_ = std::make_unique<TProgram>(RunCommand(*screen_, ProgramPath));
+        unsigned long window = 0;
+        const std::string why = AwaitWindow(*screen_, *program_, StartLimit, window);
+        ASSERT_TRUE(why.empty()) << why;
+        std::optional<TPoint> found;
+        TRect windowRect;
+        WaitFor(
+            [&] {
+                windowRect = screen_->WindowRect(window);
+                found = FindField(screen_->Shot(), windowRect, replay.Shown());
+                return found || !program_->Running();
+            },
+            ShowLimit);
+        ASSERT_TRUE(found) << "the window (" << windowRect.Width << "x" << windowRect.Height << " at " << windowRect.X
+                           << "," << windowRect.Y << ") shows no drawing area with the start-up field of the model "
+                           << "(its lowest row: 10 white pixels, then 815 green); " << ProgramState();
+        field_ = *found;
+        client_ = {field_.X - FieldInClient.X, field_.Y - FieldInClient.Y};
+    }
+
+    std::string ProgramState()
+    {
+        const std::string output = program_->ErrorOutput();
+        return "the program " + program_->EndDescription() + "; its error output" +
+               (output.empty() ? " is empty" : ":\n" + output);
+    }
+
+    // The differences between the screenshot and the model's drawing area and
+    // graph controls; empty when there are none.
+    std::string Mismatch(const model::TSurface& shot, const TModelReplay& replay, bool keepPictures)
+    {
+        std::string all;
+        auto add = [&](const std::string& d) {
+            if (!d.empty()) all += (all.empty() ? "" : "\n") + d;
+        };
+        add(Difference(shot, field_.X, field_.Y, replay.Shown(), "drawing area", keepPictures));
+        for (size_t i = 0; i < GraphsInClient.size(); ++i)
+            add(Difference(shot, client_.X + GraphsInClient[i].X, client_.Y + GraphsInClient[i].Y, replay.Graph(i),
+                           "graph " + std::to_string(i + 1), keepPictures));
+        return all;
+    }
+
+    // Polls until the screen shows the model's state.
+    void ExpectEventuallyShows(const TModelReplay& replay)
+    {
+        model::TSurface shot;
+        WaitFor(
+            [&] {
+                shot = screen_->Shot();
+                return Mismatch(shot, replay, false).empty() || !program_->Running();
+            },
+            ShowLimit, 100ms);
+        ASSERT_TRUE(program_->Running()) << ProgramState();
+        const std::string mismatch = Mismatch(shot, replay, true);
+        EXPECT_TRUE(mismatch.empty()) << "after " << ShowLimit.count() << " s:\n" << mismatch;
+    }
+
+    // The settled screen shows the model's state, on the first look.
+    void ExpectShows(const model::TSurface& shot, const TModelReplay& replay)
+    {
+        ASSERT_TRUE(program_->Running()) << ProgramState();
+        const std::string mismatch = Mismatch(shot, replay, true);
+        EXPECT_TRUE(mismatch.empty()) << mismatch;
+    }
+
+    model::TSurface Block(const model::TSurface& shot, const TRect& inClient) const
+    {
+        return Crop(shot, client_.X + inClient.X, client_.Y + inClient.Y, inClient.Width, inClient.Height);
+    }
+
+    // The screen once the client area has stayed the same for half a second.
+    model::TSurface SettledShot()
+    {
+        model::TSurface last = screen_->Shot();
+        int same = 0;
+        WaitFor(
+            [&] {
+                model::TSurface shot = screen_->Shot();
+                same = Block(shot, ClientArea) == Block(last, ClientArea) ? same + 1 : 0;
+                last = std::move(shot);
+                return same >= 5;
+            },
+            ShowLimit, 100ms);
+        return last;
+    }
+
+    // The group box's margin left of the drawing area, as a user names its colour:
+    // black, or red (the style may shade the box's colour a little), or neither.
+    std::string MarginColour(const model::TSurface& shot) const
+    {
+        const model::TSurface margin = Crop(shot, field_.X - MarginWidth, field_.Y, MarginWidth, FieldHeight);
+        auto all = [&](auto test) {
+            return std::all_of(margin.Pixels().begin(), margin.Pixels().end(), test);
+        };
+        auto red = [](model::TColor c) {
+            const model::TColor r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+            return r >= 0xC0 && g <= 0x40 && b <= 0x40;
+        };
+        if (all([](model::TColor c) { return c == model::clBlack; })) return "black";
+        if (all(red)) return "red";
+        // Name the first pixel that is neither, else the first that is not as the corner is.
+        const bool cornerRed = red(margin.Pixel(0, 0));
+        for (bool neither : {true, false})
+            for (int32_t y = 0; y < margin.Height(); ++y)
+                for (int32_t x = 0; x < margin.Width(); ++x) {
+                    const model::TColor c = margin.Pixel(x, y);
+                    if (neither ? (c != model::clBlack && !red(c)) : (red(c) != cornerRed)) {
+                        std::ostringstream text;
+                        text << "mixed: 0x" << std::hex << std::setw(6) << std::setfill('0') << c
+                             << " (0x00BBGGRR) at " << std::dec << x - MarginWidth << "," << y
+                             << " from the drawing area's corner";
+                        return text.str();
+                    }
+                }
+        return "mixed";
+    }
+
+    // Waits until the margin has the colour; the colour it has then, or last.
+    std::string AwaitMargin(const std::string& colour)
+    {
+        std::string shown;
+        WaitFor(
+            [&] {
+                shown = MarginColour(screen_->Shot());
+                return shown == colour;
+            },
+            ShowLimit);
+        return shown;
+    }
+
+    void ClickField(TModelReplay& replay, TPoint at)
+    {
+        screen_->Click(field_.X + at.X, field_.Y + at.Y);
+        replay.Click(at.X, at.Y);
+    }
+
+    void ClickPause()
+    {
+        screen_->Click(client_.X + PauseButton.X + PauseButton.Width / 2,
+                       client_.Y + PauseButton.Y + PauseButton.Height / 2);
+    }
+
+    std::unique_ptr<TVirtualScreen> screen_;
+    std::unique_ptr<TProgram> program_;
+    TPoint field_;  // the drawing area's top-left corner on the screen
+    TPoint client_; // the client area's top-left corner on the screen
+};
+
+// The harness itself: a program that ends before it shows its window is
+// reported as such, with its own error output, and not as a mere time-out.
+TEST_F(ProgramOnScreen, ReportsAProgramThatEndsBeforeItsWindowShows)
+{
+    struct TFailedStart {
+        const char* What;
+        std::string Program;
+        std::vector<std::pair<std::string, std::string>> Set;
+        const char* Output; // a part of what the error output says
+    };
+    const TFailedStart cases[] = {
+        {"no such window platform", ProgramPath, {{"QT_QPA_PLATFORM", "nonexistent"}}, "\"nonexistent\""},
+        {"no such program", ProgramPath + ".missing", {}, "No such file or directory"},
+    };
+    for (const TFailedStart& c : cases) {
+        SCOPED_TRACE(c.What);
+        TProgram program(RunCommand(*screen_, c.Program, c.Set));
+        unsigned long window = 0;
+        const std::string why = AwaitWindow(*screen_, program, StartLimit, window);
+        EXPECT_EQ(window, 0u);
+        EXPECT_THAT(why, HasSubstr("before its window \"" + WindowCaption + "\" appeared")) << why;
+        EXPECT_THAT(why, HasSubstr(c.Output)) << why;
+    }
+}
+
+// Clicks while running, pause, a click while paused and resuming: after each
+// step the drawing area and the three graph controls show exactly what the
+// model computes, the group box's margin shows the pause, and the market count
+// changes with every market.
+TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
+{
+    TModelReplay replay(ResourcesDirectory);
+    replay.Frame(); // the frames that run before the first click
+    ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
+
+    model::TSurface shot;
+    {
+        SCOPED_TRACE("at start: no market, every cell black, the graph pictures without curves");
+        ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+        shot = screen_->Shot();
+        EXPECT_EQ(MarginColour(shot), "black") << "the margin beside the drawing area while running";
+    }
+    const model::TSurface noMarket = Block(shot, MarketCount);
+
+    {
+        SCOPED_TRACE("two markets clicked while running: the cells around them, the curves of the first");
+        ClickField(replay, {200, 150});
+        ClickField(replay, {610, 420});
+        replay.Frame();
+        ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+        shot = screen_->Shot();
+        EXPECT_FALSE(Block(shot, MarketCount) == noMarket) << "the market count still shows as with no market";
+    }
+    const model::TSurface twoMarkets = Block(shot, MarketCount);
+
+    {
+        SCOPED_TRACE("paused: the margin red, the last frame stays");
+        ClickPause();
+        EXPECT_EQ(AwaitMargin("red"), "red") << "the margin beside the drawing area while paused";
+        shot = SettledShot();
+        ASSERT_NO_FATAL_FAILURE(ExpectShows(shot, replay));
+    }
+
+    {
+        SCOPED_TRACE("a market clicked while paused: painted at once as the newest, no frame runs");
+        ClickField(replay, {330, 170});
+        // The count shows that the click has been handled; then nothing may change any more.
+        EXPECT_TRUE(WaitFor([&] { return !(Block(screen_->Shot(), MarketCount) == twoMarkets); }, ShowLimit))
+            << "the market count still shows two markets";
+        shot = SettledShot();
+        ASSERT_NO_FATAL_FAILURE(ExpectShows(shot, replay));
+        EXPECT_EQ(MarginColour(shot), "red") << "the margin while paused";
+    }
+
+    {
+        SCOPED_TRACE("resumed: the margin black, the frames take in the third market");
+        ClickPause();
+        replay.Frame();
+        EXPECT_EQ(AwaitMargin("black"), "black") << "the margin beside the drawing area after resuming";
+        ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+    }
+}
+
+} // namespace
+} // namespace e2e

@@ -17,6 +17,7 @@ namespace e2e {
 // From the command line.
 inline std::string ProgramPath;
 inline std::string ResourcesDirectory;
+inline std::string ScreenshotPath; // where to save the window after the clicks, if anywhere
 
 inline const std::string WindowCaption = "Städtisches Flächennutzungsmodell";
 

@@ -1,6 +1,7 @@
 // The built program on a virtual X screen, driven with real pointer input: what
 // its window shows is compared pixel for pixel with what the model library
 // computes for the same clicks.
+#include "picture_file.h"
 #include "replay.h"
 #include "session.h"
 
@@ -281,6 +282,11 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
         replay.Frame();
         EXPECT_EQ(AwaitMargin("black"), "black") << "the margin beside the drawing area after resuming";
         ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+    }
+
+    // The window as a user sees it now, for the README.
+    if (!ScreenshotPath.empty()) {
+        EXPECT_TRUE(SavePng(Block(screen_->Shot(), ClientArea), ScreenshotPath)) << ScreenshotPath;
     }
 }
 

@@ -16,7 +16,10 @@ std::atomic<long long> allocations{0};
 
 } // namespace
 
-// Counts every allocation of this test program.
+// Counts every allocation of this test program. (GCC takes the free() of what
+// this operator new returns for a mismatch once both are inlined.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -25,6 +28,7 @@ void* operator new(std::size_t size)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

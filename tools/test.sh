@@ -7,14 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh --tests
 jobs=$(nproc)
+targets=''
 
 step() { printf '\n== %s\n' "$*"; }
 
-# Builds quietly; shows the log when the build fails.
+# Builds quietly (all targets, or those in $targets); shows the log when the build fails.
 build() {
     local dir=$1; shift
     mkdir -p "$dir"
-    if ! { cmake -S . -B "$dir" "$@" && cmake --build "$dir" --parallel "$jobs"; } >"$dir/build.log" 2>&1; then
+    if ! { cmake -S . -B "$dir" "$@" &&
+           cmake --build "$dir" --parallel "$jobs" ${targets:+--target $targets}; } >"$dir/build.log" 2>&1; then
         cat "$dir/build.log" >&2
         return 1
     fi
@@ -31,5 +33,6 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'e2e|install|fuzz'
 
 step "Fuzzers, briefly"
-build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFLAECHE_FUZZ=ON -DFLAECHE_BENCH=OFF
+targets="canvas_fuzzer picture_fuzzer" \
+    build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFLAECHE_FUZZ=ON -DFLAECHE_BENCH=OFF
 ctest --test-dir build/fuzz --output-on-failure -L fuzz

@@ -73,12 +73,20 @@ QByteArray ReadRegularFile(const QString& fileName)
     return data;
 }
 
-// For an uncompressed BMP, the bytes its header promises: from the start of the
-// pixel data (never before the end of the info header) one padded row per line.
-// Qt's reader accepts a file cut short and leaves the missing rows undefined, so
-// this is checked before it reads. Returns 0 when the layout is not known here;
-// called only after the reader has accepted the header.
-qint64 PromisedSize(const QByteArray& data)
+// What a BMP's header says about the layout of the file.
+struct TBmpLayout {
+    quint32 Compression = 0;
+    // For an uncompressed picture, the bytes its header promises: the info header,
+    // the colour masks that follow a short one, the palette, then from the start
+    // of the pixel data (never before all that) one padded row per line. 0 when
+    // the layout is not known here.
+    qint64 Size = 0;
+};
+
+constexpr quint32 BmpRgb = 0, BmpRle8 = 1, BmpRle4 = 2, BmpBitFields = 3, BmpAlphaBitFields = 4;
+
+// Called only after the reader has accepted the header.
+TBmpLayout Layout(const QByteArray& data)
 {
     const auto u16 = [&](qsizetype at) -> quint32 {
         return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
@@ -86,28 +94,34 @@ qint64 PromisedSize(const QByteArray& data)
     const auto u32 = [&](qsizetype at) -> quint32 {
         return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0;
     };
+    TBmpLayout layout;
     const quint32 offBits = u32(10);
     const quint32 infoSize = u32(14);
     qint64 width = 0, height = 0;
-    quint32 bits = 0, compression = 0;
+    quint32 bits = 0, colours = 0;
     if (infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) {
         width = static_cast<qint32>(u32(18));
         height = static_cast<qint32>(u32(22));
         bits = u16(28);
-        compression = u32(30);
+        layout.Compression = u32(30);
+        colours = u32(46);
     } else { // the old header: 16-bit sizes, never compressed
         width = static_cast<qint16>(u16(18));
         height = static_cast<qint16>(u16(20));
         bits = u16(24);
     }
-    constexpr quint32 rgb = 0, bitFields = 3, alphaBitFields = 4;
-    if (compression != rgb && compression != bitFields && compression != alphaBitFields) return 0;
-    if (width <= 0 || height == 0 || bits == 0) return 0;
+    const quint32 c = layout.Compression;
+    if ((c != BmpRgb && c != BmpBitFields && c != BmpAlphaBitFields) || width <= 0 || height == 0 || bits == 0)
+        return layout;
+    qint64 start = 14 + qint64{infoSize};
+    if (infoSize < 108 && c != BmpRgb && (bits == 16 || bits == 32)) start += c == BmpAlphaBitFields ? 16 : 12;
+    if (bits <= 8) start += qint64{colours != 0 ? colours : 1u << bits} * (infoSize == 12 ? 3 : 4);
+    start = std::max<qint64>(start, offBits);
     const qint64 rowSize = (width * bits + 31) / 32 * 4;
     const qint64 rows = height < 0 ? -height : height;
-    const qint64 start = std::max<qint64>(offBits, 14 + qint64{infoSize});
-    if (rowSize > (std::numeric_limits<qint64>::max() - start) / rows) return std::numeric_limits<qint64>::max();
-    return start + rowSize * rows;
+    layout.Size = rowSize > (std::numeric_limits<qint64>::max() - start) / rows ? std::numeric_limits<qint64>::max()
+                                                                                : start + rowSize * rows;
+    return layout;
 }
 
 } // namespace
@@ -128,9 +142,14 @@ std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QStr
         Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
     if (qint64{size.width()} * size.height() > MaxPicturePixels)
         Fail(name, QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(size.width()).arg(size.height()));
-    if (const qint64 promised = PromisedSize(data); promised > data.size())
+    // Qt's reader leaves the pixels a file does not give undefined: those of a file
+    // cut short, and those a run-length coded picture skips or leaves out.
+    const TBmpLayout layout = Layout(data);
+    if (layout.Compression == BmpRle8 || layout.Compression == BmpRle4)
+        Fail(name, QStringLiteral("Die Bitmap ist lauflängenkodiert (RLE); gelesen werden nur unkomprimierte Bitmaps."));
+    if (layout.Size > data.size())
         Fail(name, QStringLiteral("Die Datei ist unvollständig: Ihr Kopf verspricht %1 Bytes, sie enthält nur %2.")
-                       .arg(promised)
+                       .arg(layout.Size)
                        .arg(data.size()));
 
     QImage image;

@@ -47,7 +47,7 @@ TLaunch RunCommand(const TVirtualScreen& screen, const std::string& program,
     launch.WorkingDirectory = ResourcesDirectory;
     launch.Set = {{"DISPLAY", screen.DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}};
     for (auto& [key, value] : set) {
-        std::erase_if(launch.Set, [&](const auto& kv) { return kv.first == key; });
+        std::erase_if(launch.Set, [&key = key](const auto& kv) { return kv.first == key; });
         launch.Set.emplace_back(key, value);
     }
     launch.Remove = {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"};

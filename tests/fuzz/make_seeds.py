@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' seed corpora into corpus/<target>/.
+
+picture_fuzzer: the program's three graph pictures and small pictures of every
+depth and compression the BMP reader knows. canvas_fuzzer: operation sequences
+in the fuzzer's own encoding (FuzzedDataProvider takes numbers from the end of
+the input, one byte for ranges under 256, most significant byte first).
+"""
+import os
+import shutil
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def write(target, name, data):
+    d = os.path.join(HERE, "corpus", target)
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+# --- pictures ---------------------------------------------------------------
+
+def bmp(width, height, bits, compression, pixels, palette=b"", info_size=40, masks=b""):
+    offset = 14 + info_size + (len(masks) if info_size < 108 else 0) + len(palette)
+    if info_size == 12:
+        info = struct.pack("<IhhHH", 12, width, height, 1, bits)
+    else:
+        info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, compression, len(pixels), 2835, 2835,
+                           len(palette) // (3 if info_size == 12 else 4), 0)
+        if info_size >= 108:  # the masks, an sRGB colour space, no gamma, no profile
+            info += masks + bytes(4) + b"BGRs" + bytes(info_size - 60)
+            masks = b""
+        info = struct.pack("<I", info_size) + info[4:]
+    head = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
+    return head + info + masks + palette + pixels
+
+
+def rows(width, height, bits, value):
+    size = (width * bits + 31) // 32 * 4
+    return b"".join(bytes(value(x, y) for x in range(size)) for y in range(height))
+
+
+def pictures():
+    for name in ("Graph.bmp", "Graph2.bmp", "Graph3.bmp"):
+        shutil.copyfile(os.path.join(ROOT, "resources", name), os.path.join(HERE, "corpus", "picture_fuzzer", name))
+    pal16 = b"".join(struct.pack("<BBBB", 16 * i, 255 - 16 * i, 7 * i, 0) for i in range(16))
+    write("picture_fuzzer", "rgb24_5x3.bmp", bmp(5, 3, 24, 0, rows(5, 3, 24, lambda x, y: (x * 37 + y * 91) & 255)))
+    write("picture_fuzzer", "rgb32_4x4.bmp", bmp(4, 4, 32, 0, rows(4, 4, 32, lambda x, y: (x * 13 + y) & 255)))
+    write("picture_fuzzer", "rgb16_7x2.bmp", bmp(7, 2, 16, 0, rows(7, 2, 16, lambda x, y: (x * 29 + y) & 255)))
+    write("picture_fuzzer", "bitfields32_3x3.bmp",
+          bmp(3, 3, 32, 3, rows(3, 3, 32, lambda x, y: (x * 5 + y * 3) & 255),
+              masks=struct.pack("<III", 0x00FF0000, 0x0000FF00, 0x000000FF)))
+    write("picture_fuzzer", "bitfields16_565.bmp",
+          bmp(6, 2, 16, 3, rows(6, 2, 16, lambda x, y: (x * 11 + y) & 255),
+              masks=struct.pack("<III", 0xF800, 0x07E0, 0x001F)))
+    write("picture_fuzzer", "palette8_6x2.bmp", bmp(6, 2, 8, 0, rows(6, 2, 8, lambda x, y: x % 16), pal16))
+    write("picture_fuzzer", "palette4_9x3.bmp", bmp(9, 3, 4, 0, rows(9, 3, 4, lambda x, y: (x * 17) & 255), pal16))
+    write("picture_fuzzer", "mono_20x2.bmp",
+          bmp(20, 2, 1, 0, rows(20, 2, 1, lambda x, y: 0xA5 ^ y), struct.pack("<II", 0, 0xFFFFFF)))
+    # RLE8: a run, an absolute run, end of line, a delta, end of picture.
+    rle8 = bytes([4, 1, 0, 0, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 1, 0, 2, 5, 0, 1])
+    write("picture_fuzzer", "rle8_6x3.bmp", bmp(6, 3, 8, 1, rle8, pal16))
+    rle4 = bytes([6, 0x12, 0, 0, 0, 4, 0x34, 0x56, 0, 0, 3, 0x77, 0, 1])
+    write("picture_fuzzer", "rle4_6x2.bmp", bmp(6, 2, 4, 2, rle4, pal16))
+    write("picture_fuzzer", "os2_3x2.bmp",
+          bmp(3, 2, 4, 0, rows(3, 2, 4, lambda x, y: 0x12 * (x + 1)), bytes(range(48)), info_size=12))
+    write("picture_fuzzer", "v5header_2x2.bmp",
+          bmp(2, 2, 32, 3, rows(2, 2, 32, lambda x, y: 200 - x - y), info_size=124,
+              masks=struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)))
+
+
+# --- canvas operations --------------------------------------------------------
+
+class Ops:
+    """Numbers in the order the fuzzer consumes them; bytes() lays them out."""
+
+    def __init__(self, shape=0):
+        self.taken = []  # byte strings, each most significant byte first
+        self.byte(shape)
+
+    def byte(self, v):
+        self.taken.append(bytes([v & 255]))
+
+    def in_range(self, lo, hi, v):
+        r, n = hi - lo, 0
+        while n < 8 and (r >> (8 * n)) > 0:
+            n += 1
+        self.taken.append((v - lo).to_bytes(n, "big"))
+
+    def coordinate(self, v, extent):
+        if -3 <= v <= extent + 3:
+            self.byte(0), self.in_range(-3, extent + 3, v)
+        elif -(2**31) <= v <= -(2**31) + 3:
+            self.byte(3), self.byte(v + 2**31)
+        elif 2**31 - 4 <= v <= 2**31 - 1:
+            self.byte(4), self.byte(2**31 - 1 - v)
+        elif -70000 <= v <= 70000:
+            self.byte(5), self.in_range(-70000, 70000, v)
+        else:
+            self.byte(7), self.in_range(-(2**31), 2**31 - 1, v)
+
+    def pen(self, colour, width):
+        self.byte(0), self.in_range(0, 2**32 - 1, colour), self.byte({1: 0, 2: 2, 0: 4, 3: 5}[width])
+
+    def brush(self, colour):
+        self.byte(1), self.in_range(0, 2**32 - 1, colour)
+
+    def move_to(self, x, y):
+        self.byte(2), self.coordinate(x, 37), self.coordinate(y, 23)
+
+    def line_to(self, x, y):
+        self.byte(3), self.coordinate(x, 37), self.coordinate(y, 23)
+
+    def block(self, op, x1, y1, x2, y2):
+        self.byte(op), self.byte(1)
+        self.coordinate(x1, 37), self.coordinate(y1, 23), self.coordinate(x2, 37), self.coordinate(y2, 23)
+
+    def centred(self, op, cx, cy, r, plus):
+        self.byte(op), self.byte(0)
+        self.coordinate(cx, 37), self.coordinate(cy, 23), self.coordinate(r, 37), self.coordinate(r, 23)
+        self.byte(plus), self.byte(plus)
+
+    def copy(self, w, h, onto):
+        self.byte(8), self.coordinate(w, 40), self.coordinate(h, 40), self.byte(1 if onto else 0)
+
+    def bytes(self):
+        return b"".join(self.taken)[::-1]
+
+
+def canvas():
+    # The field's drawing: markets as small discs, marker lines, a framed block, the copy.
+    o = Ops()
+    o.pen(0x000000, 1), o.brush(0x0000FF)
+    for cx, cy in ((5, 5), (30, 12), (36, 22), (-1, 10)):
+        o.centred(6, cx, cy, 3, 1)
+    o.pen(0xC0DCC0, 1), o.move_to(0, 11), o.line_to(37, 11), o.move_to(-5, -7), o.line_to(40, 30)
+    o.pen(0x008000, 2), o.move_to(36, 0), o.line_to(0, 22), o.line_to(18, 3)
+    o.brush(0xFFFF00), o.block(5, 2, 2, 20, 9)
+    o.copy(37, 23, False), o.copy(100, 5, True)
+    write("canvas_fuzzer", "field", o.bytes())
+
+    # The ends of the 32-bit range.
+    o = Ops()
+    o.pen(0xFF0000, 1), o.move_to(-(2**31), -(2**31)), o.line_to(2**31 - 1, 2**31 - 1)
+    o.move_to(2**31 - 1, 5), o.line_to(-(2**31), 6)
+    o.pen(0x00FF00, 2), o.move_to(-1, -(2**31)), o.line_to(36, 2**31 - 1), o.line_to(-70000, 12)
+    o.block(7, -(2**31), -(2**31), 2**31 - 1, 2**31 - 1)
+    o.centred(6, 2**31 - 1, 2**31 - 1, 2**31 - 1, 1)
+    o.centred(5, 18, 11, 2**31 - 1, 0)
+    o.block(7, -3, 10, 40, 13)
+    write("canvas_fuzzer", "extremes", o.bytes())
+
+    # The same on a thin surface and on an empty one.
+    for shape, name in ((3, "thin"), (5, "empty")):
+        o = Ops(shape)
+        o.pen(0x123456, 2), o.move_to(0, -3), o.line_to(0, 40), o.centred(6, 0, 20, 1, 1), o.copy(50, 50, True)
+        write("canvas_fuzzer", name, o.bytes())
+
+
+if __name__ == "__main__":
+    os.makedirs(os.path.join(HERE, "corpus", "picture_fuzzer"), exist_ok=True)
+    pictures()
+    canvas()

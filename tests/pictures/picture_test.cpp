@@ -1,0 +1,475 @@
+// Loading the graph pictures: every bad file gives a TPictureError that names the
+// file and the reason, promptly and without a large allocation; good files
+// decode to exactly their colours.
+#include "colour.h"
+#include "pictureloader.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using model::TColor;
+
+// ---------------------------------------------------------------------------
+// Writing BMP files byte by byte.
+
+void Put16(std::string& out, uint32_t v)
+{
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void Put32(std::string& out, uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// The 14-byte file header and the 40-byte info header. pixelOffset is where the
+// header says the pixel data begins.
+std::string BmpHeaders(int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t fileSize,
+                       uint32_t pixelOffset, uint32_t paletteSize = 0)
+{
+    std::string out = "BM";
+    Put32(out, fileSize);
+    Put32(out, 0);
+    Put32(out, pixelOffset);
+    Put32(out, 40);
+    Put32(out, static_cast<uint32_t>(width));
+    Put32(out, static_cast<uint32_t>(height));
+    Put16(out, 1);
+    Put16(out, bits);
+    Put32(out, compression);
+    Put32(out, 0);
+    Put32(out, 2835);
+    Put32(out, 2835);
+    Put32(out, paletteSize);
+    Put32(out, 0);
+    return out;
+}
+
+int64_t RowSize(int64_t width, int bits) { return (width * bits + 31) / 32 * 4; }
+
+// An uncompressed picture, rows top first in the model's 0x00BBGGRR layout,
+// stored bottom-up as the format has it. 8 bits: a palette of the distinct
+// colours; 32 bits with bitFields: the three colour masks after the header.
+std::string EncodeBmp(const std::vector<std::vector<TColor>>& rows, uint16_t bits, bool bitFields = false)
+{
+    const auto height = static_cast<int32_t>(rows.size());
+    const auto width = static_cast<int32_t>(rows.front().size());
+    std::vector<TColor> palette;
+    if (bits == 8) {
+        for (const auto& row : rows)
+            for (TColor c : row)
+                if (std::find(palette.begin(), palette.end(), c) == palette.end()) palette.push_back(c);
+    }
+    std::string masks;
+    if (bitFields) {
+        Put32(masks, 0x00FF0000);
+        Put32(masks, 0x0000FF00);
+        Put32(masks, 0x000000FF);
+    }
+    const auto rowSize = static_cast<size_t>(RowSize(width, bits));
+    const auto offset = static_cast<uint32_t>(54 + masks.size() + 4 * palette.size());
+    const auto fileSize = static_cast<uint32_t>(offset + rowSize * rows.size());
+    std::string out = BmpHeaders(width, height, bits, bitFields ? 3 : 0, fileSize, offset,
+                                 static_cast<uint32_t>(palette.size()));
+    out += masks;
+    for (TColor c : palette) Put32(out, ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF)); // B G R 0
+    for (int32_t y = height - 1; y >= 0; --y) {
+        std::string line;
+        for (TColor c : rows[static_cast<size_t>(y)]) {
+            const char r = static_cast<char>(c & 0xFF), g = static_cast<char>((c >> 8) & 0xFF),
+                       b = static_cast<char>((c >> 16) & 0xFF);
+            if (bits == 8) {
+                line.push_back(static_cast<char>(std::find(palette.begin(), palette.end(), c) - palette.begin()));
+            } else {
+                line += {b, g, r};
+                if (bits == 32) line.push_back('\0');
+            }
+        }
+        line.resize(rowSize, '\0');
+        out += line;
+    }
+    return out;
+}
+
+// Sets the header's offset of the pixel data.
+std::string WithPixelOffset(std::string bmp, uint32_t offset)
+{
+    std::string field;
+    Put32(field, offset);
+    return bmp.replace(10, 4, field);
+}
+
+// A picture whose header promises width x height at the given depth and which
+// holds pixelBytes bytes of pixel data (of the value 0x55).
+std::string PromisingBmp(int32_t width, int32_t height, uint16_t bits, int64_t pixelBytes, uint32_t compression = 0)
+{
+    std::string out = BmpHeaders(width, height, bits, compression, static_cast<uint32_t>(54 + pixelBytes), 54);
+    out.append(static_cast<size_t>(pixelBytes), '\x55');
+    return out;
+}
+
+// Six distinct colours, none with equal channels, so a swapped channel shows.
+const std::vector<std::vector<TColor>> ThreeByTwo = {
+    {0x0000FF, 0x00FF00, 0xFF0000},
+    {0x563412, 0x10A0E0, 0x7F0102},
+};
+
+// A real PNG picture of 2 x 1 pixels, red and blue.
+std::string PngBytes()
+{
+    static const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d,
+        0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01,
+        0x08, 0x02, 0x00, 0x00, 0x00, 0x7b, 0x40, 0xe8, 0xdd, 0x00, 0x00, 0x00,
+        0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0x00, 0x04,
+        0xff, 0x01, 0x07, 0x00, 0x01, 0xff, 0xe2, 0x23, 0x9e, 0x59, 0x00, 0x00,
+        0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+    };
+    return std::string(reinterpret_cast<const char*>(png), sizeof png);
+}
+
+std::string GoodHeaderWithoutPixels() { return EncodeBmp(ThreeByTwo, 24).substr(0, 54); }
+
+// ---------------------------------------------------------------------------
+// Each test works in a fresh directory of its own, which is the working
+// directory while it runs: the program loads its pictures by plain names.
+
+class PictureFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "picture-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        dir_ = pattern;
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    static void Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream out(name, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good()) << name;
+    }
+
+    // The text of the error loading `name` raises; a failure when it loads.
+    static std::string LoadError(const std::string& name)
+    {
+        try {
+            const auto bitmap = LoadPicture(QString::fromStdString(name));
+            ADD_FAILURE() << name << " loaded as " << bitmap->Surface.Width() << " x " << bitmap->Surface.Height();
+        } catch (const TPictureError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    // The error names the file and gives one of the reasons.
+    static std::string ExpectError(const std::string& name, const std::vector<const char*>& reasons)
+    {
+        const std::string text = LoadError(name);
+        EXPECT_NE(text.find("„" + name + "“"), std::string::npos) << text;
+        bool found = false;
+        for (const char* reason : reasons) found = found || text.find(reason) != std::string::npos;
+        EXPECT_TRUE(found) << text;
+        return text;
+    }
+
+    fs::path dir_;
+    fs::path previous_;
+};
+
+// ---------------------------------------------------------------------------
+// Files whose content is wrong, as a table.
+
+struct TBadContent {
+    const char* Label;
+    std::string (*Bytes)();
+    std::vector<const char*> Reasons; // the text gives one of them
+};
+
+void PrintTo(const TBadContent& c, std::ostream* os) { *os << c.Label; }
+
+constexpr const char* NoBitmap = "keine gültige Bitmap";
+constexpr const char* Incomplete = "Die Datei ist unvollständig";
+constexpr const char* TooManyPixels = "Pixeln zu groß";
+
+const TBadContent BadContents[] = {
+    // Not a BMP at all.
+    {"Empty", [] { return std::string(); }, {NoBitmap}},
+    {"Text", [] { return std::string("Graph\nkein Bild\n"); }, {NoBitmap}},
+    {"Png", PngBytes, {NoBitmap}},
+    {"SignatureOnly", [] { return std::string("BM"); }, {NoBitmap}},
+    {"SignatureAndNoise", [] { return std::string("BM") + std::string(200, '\xA7'); }, {NoBitmap}},
+    {"HeaderCutInTheMiddle", [] { return GoodHeaderWithoutPixels().substr(0, 30); }, {NoBitmap}},
+    // A header that promises more pixel data than the file holds: an error, never
+    // a picture with undefined rows.
+    {"Truncated24BitHalfTheRows", [] { return PromisingBmp(130, 100, 24, RowSize(130, 24) * 50); }, {Incomplete}},
+    {"Truncated24BitOneByteShort", [] { return PromisingBmp(130, 100, 24, RowSize(130, 24) * 100 - 1); }, {Incomplete}},
+    {"Truncated24BitNoPixelsAtAll", [] { return PromisingBmp(130, 100, 24, 0); }, {Incomplete}},
+    {"Truncated32Bit", [] { return PromisingBmp(130, 100, 32, RowSize(130, 32) * 99); }, {Incomplete}},
+    {"Truncated32BitBitFields", [] { return PromisingBmp(130, 100, 32, 1000, 3); }, {Incomplete}},
+    {"Truncated16Bit", [] { return PromisingBmp(130, 100, 16, 1000); }, {Incomplete}},
+    {"Truncated1Bit", [] { return PromisingBmp(130, 100, 1, 100); }, {Incomplete}},
+    {"LargePictureFromAFewBytes", [] { return PromisingBmp(4096, 4096, 24, 10); }, {Incomplete}},
+    {"TruncatedRealPicture",
+     [] {
+         std::ifstream in(FLAECHE_RESOURCES_DIR "/Graph.bmp", std::ios::binary);
+         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         return bytes.substr(0, bytes.size() - 392 * 10);
+     },
+     {Incomplete}},
+    // The pixel data begins after the palette even where the header's offset points
+    // into the header: that is where the file must hold it.
+    {"PixelOffsetInsideTheHeaderOneByteShort",
+     [] {
+         std::string bytes = WithPixelOffset(EncodeBmp(ThreeByTwo, 8), 40);
+         bytes.pop_back();
+         return bytes;
+     },
+     {Incomplete}},
+    {"PixelOffsetBeyondTheEnd", [] { return WithPixelOffset(EncodeBmp(ThreeByTwo, 24), 1000); }, {Incomplete}},
+    // Run-length coded pictures: Qt leaves the pixels they skip undefined.
+    {"RunLengthCoded8",
+     [] {
+         const std::string runs("\x03\x00\x00\x00\x03\x01\x00\x01", 8); // a row of 0s, a row of 1s, the end
+         std::string out = BmpHeaders(3, 2, 8, 1, 54 + 8 + 8, 54 + 8, 2);
+         Put32(out, 0x0000FF);
+         Put32(out, 0xFF0000);
+         return out + runs;
+     },
+     {"lauflängenkodiert"}},
+    {"RunLengthCoded4",
+     [] {
+         const std::string runs("\x02\x01\x00\x01", 4);
+         std::string out = BmpHeaders(2, 1, 4, 2, 54 + 8 + 4, 54 + 8, 2);
+         Put32(out, 0x0000FF);
+         Put32(out, 0xFF0000);
+         return out + runs;
+     },
+     {"lauflängenkodiert"}},
+    // Sizes no picture can have, with only a few bytes behind the header.
+    {"Huge100000Square", [] { return PromisingBmp(100000, 100000, 24, 10); }, {TooManyPixels, NoBitmap}},
+    {"HugeAtTheReadersLimit", [] { return PromisingBmp(16384, 16384, 24, 10); }, {"16384 × 16384 Pixeln zu groß"}},
+    {"JustOverThePixelLimit", [] { return PromisingBmp(4097, 4096, 24, 10); }, {"4097 × 4096 Pixeln zu groß"}},
+    {"OneColumnTooTall", [] { return PromisingBmp(1, 16 * 1024 * 1024 + 1, 24, 10); }, {"1 × 16777217 Pixeln zu groß"}},
+    {"LargestWidth", [] { return PromisingBmp(INT32_MAX, 1, 24, 10); }, {TooManyPixels, NoBitmap}},
+    {"NegativeWidth", [] { return PromisingBmp(-130, 100, 24, RowSize(130, 24) * 100); }, {NoBitmap}},
+    {"NegativeHugeHeight", [] { return PromisingBmp(100000, -100000, 24, 10); }, {TooManyPixels, NoBitmap}},
+    {"MostNegativeHeight", [] { return PromisingBmp(130, INT32_MIN, 24, 10); }, {TooManyPixels, NoBitmap}},
+    {"ZeroWidth", [] { return PromisingBmp(0, 100, 24, 100); }, {NoBitmap}},
+    {"ZeroHeight", [] { return PromisingBmp(130, 0, 24, 100); }, {NoBitmap}},
+    {"ZeroDepth", [] { return PromisingBmp(130, 100, 0, RowSize(130, 24) * 100); }, {NoBitmap}},
+};
+
+class BadPictureContent : public PictureFiles, public testing::WithParamInterface<TBadContent> {};
+
+TEST_P(BadPictureContent, IsAnErrorNamingTheFileAndTheReason)
+{
+    Write("Graph.bmp", GetParam().Bytes());
+    ExpectError("Graph.bmp", GetParam().Reasons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureContent, testing::ValuesIn(BadContents),
+                         [](const testing::TestParamInfo<TBadContent>& info) { return info.param.Label; });
+
+// ---------------------------------------------------------------------------
+// Names under which no readable regular file stands.
+
+TEST_F(PictureFiles, MissingFileIsNotFound) { ExpectError("Graph2.bmp", {"Die Datei wurde nicht gefunden."}); }
+
+TEST_F(PictureFiles, UnreadableFileIsRefused)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file of mode 000 all the same";
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    ASSERT_EQ(::chmod("Graph.bmp", 0), 0);
+    ExpectError("Graph.bmp", {"Zugriff verweigert."});
+}
+
+TEST_F(PictureFiles, DirectoryIsNoPicture)
+{
+    fs::create_directory("Graph3.bmp");
+    ExpectError("Graph3.bmp", {"Verzeichnis"});
+}
+
+// A pipe with no writer: opening or reading it would wait for ever.
+TEST_F(PictureFiles, NamedPipeIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo("Graph.bmp", 0600), 0) << std::strerror(errno);
+    ExpectError("Graph.bmp", {"keine gewöhnliche Datei"});
+}
+
+// A sparse file: its size is refused before anything is read.
+TEST_F(PictureFiles, FileOverTheSizeLimitIsRefusedUnread)
+{
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    fs::resize_file("Graph.bmp", static_cast<uintmax_t>(MaxPictureFileSize) + 1);
+    const std::string text = ExpectError("Graph.bmp", {"zu groß für ein Bild"});
+    EXPECT_NE(text.find(std::to_string(MaxPictureFileSize + 1)), std::string::npos) << text;
+}
+
+// Exactly at the limit the file is read; what follows the pixel data does not matter.
+TEST_F(PictureFiles, FileAtTheSizeLimitLoads)
+{
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    fs::resize_file("Graph.bmp", static_cast<uintmax_t>(MaxPictureFileSize));
+    const auto bitmap = LoadPicture("Graph.bmp");
+    EXPECT_EQ(bitmap->Surface.Width(), 3);
+    EXPECT_EQ(bitmap->Surface.Height(), 2);
+    EXPECT_EQ(bitmap->Surface.Pixel(2, 1), 0x7F0102u);
+}
+
+// ---------------------------------------------------------------------------
+// Good pictures.
+
+struct TGoodEncoding {
+    const char* Label;
+    uint16_t Bits;
+    bool BitFields;
+    uint32_t PixelOffset; // 0: where the pixel data begins; else an offset into the header
+};
+
+void PrintTo(const TGoodEncoding& c, std::ostream* os) { *os << c.Label; }
+
+std::string Encode(const TGoodEncoding& e)
+{
+    const std::string bytes = EncodeBmp(ThreeByTwo, e.Bits, e.BitFields);
+    return e.PixelOffset == 0 ? bytes : WithPixelOffset(bytes, e.PixelOffset);
+}
+
+class GoodPicture : public PictureFiles, public testing::WithParamInterface<TGoodEncoding> {};
+
+// Every pixel in place and in the model's 0x00BBGGRR layout, the rows stored
+// bottom-up and padded to four bytes; a fresh canvas on the bitmap.
+TEST_P(GoodPicture, DecodesToExactlyItsColours)
+{
+    Write("Graph.bmp", Encode(GetParam()));
+    const auto bitmap = LoadPicture("Graph.bmp");
+    ASSERT_EQ(bitmap->Surface.Width(), 3);
+    ASSERT_EQ(bitmap->Surface.Height(), 2);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(bitmap->Surface.Pixel(x, y), ThreeByTwo[size_t(y)][size_t(x)]) << "x=" << x << " y=" << y;
+    EXPECT_EQ(&bitmap->Canvas.Surface(), &bitmap->Surface);
+    EXPECT_EQ(bitmap->Canvas.PenPos, model::TPoint{});
+}
+
+// The same file one byte short is incomplete, wherever its header's offset points.
+TEST_P(GoodPicture, OneByteShortIsIncomplete)
+{
+    std::string bytes = Encode(GetParam());
+    bytes.pop_back();
+    Write("Graph.bmp", bytes);
+    ExpectError("Graph.bmp", {Incomplete});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, GoodPicture,
+                         testing::Values(TGoodEncoding{"TrueColour24", 24, false, 0},
+                                         TGoodEncoding{"TrueColour32", 32, false, 0},
+                                         TGoodEncoding{"BitFields32", 32, true, 0},
+                                         TGoodEncoding{"BitFields32OffsetOntoTheMasks", 32, true, 54},
+                                         TGoodEncoding{"Palette8", 8, false, 0},
+                                         TGoodEncoding{"Palette8OffsetIntoTheHeader", 8, false, 40}),
+                         [](const testing::TestParamInfo<TGoodEncoding>& info) { return info.param.Label; });
+
+// The old 12-byte header with 16-bit sizes and a palette of 3-byte entries: 4 bits
+// a pixel, indices 0 1 2 over 3 4 5.
+std::string OldHeaderPicture()
+{
+    std::string out = "BM";
+    Put32(out, 14 + 12 + 16 * 3 + 8);
+    Put32(out, 0);
+    Put32(out, 14 + 12 + 16 * 3);
+    Put32(out, 12);
+    Put16(out, 3);
+    Put16(out, 2);
+    Put16(out, 1);
+    Put16(out, 4);
+    for (int i = 0; i < 16; ++i) {
+        const TColor c = i < 6 ? ThreeByTwo[size_t(i / 3)][size_t(i % 3)] : 0;
+        out += {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
+    }
+    return out + std::string("\x34\x50\x00\x00\x01\x20\x00\x00", 8);
+}
+
+TEST_F(PictureFiles, OldHeaderDecodesAndMustBeComplete)
+{
+    Write("Graph.bmp", OldHeaderPicture());
+    const auto bitmap = LoadPicture("Graph.bmp");
+    ASSERT_EQ(bitmap->Surface.Width(), 3);
+    ASSERT_EQ(bitmap->Surface.Height(), 2);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(bitmap->Surface.Pixel(x, y), ThreeByTwo[size_t(y)][size_t(x)]) << "x=" << x << " y=" << y;
+
+    std::string shorter = OldHeaderPicture();
+    shorter.pop_back();
+    Write("Graph2.bmp", shorter);
+    ExpectError("Graph2.bmp", {Incomplete});
+}
+
+// DecodePicture names the picture it is given in its errors, too.
+TEST(DecodePicture, NamesThePictureItIsGiven)
+{
+    const std::string bytes = PromisingBmp(130, 100, 24, 20);
+    try {
+        DecodePicture(QByteArray(bytes.data(), qsizetype(bytes.size())), "Bild im Speicher");
+        ADD_FAILURE() << "decoded";
+    } catch (const TPictureError& e) {
+        EXPECT_NE(std::string(e.what()).find("„Bild im Speicher“"), std::string::npos) << e.what();
+    }
+}
+
+// The program's own graph pictures, loaded the way it loads them: by plain name
+// from the working directory. They agree pixel by pixel with Qt's own reading.
+TEST_F(PictureFiles, TheProgramsPicturesLoad)
+{
+    for (const char* name : {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"}) {
+        SCOPED_TRACE(name);
+        fs::copy_file(fs::path(FLAECHE_RESOURCES_DIR) / name, name);
+        const auto bitmap = LoadPicture(name);
+        ASSERT_EQ(bitmap->Surface.Width(), 130);
+        ASSERT_EQ(bitmap->Surface.Height(), 100);
+        const QImage reference = QImage(QString::fromLatin1(name), "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reference.size(), QSize(130, 100));
+        int differences = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 130; ++x) {
+                const QRgb c = reference.pixel(x, y);
+                const TColor expected = TColor(qRed(c)) | TColor(qGreen(c)) << 8 | TColor(qBlue(c)) << 16;
+                differences += bitmap->Surface.Pixel(x, y) != expected;
+            }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+} // namespace

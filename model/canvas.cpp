@@ -149,6 +149,24 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
         spanWidth_ = w;
         spanHeight_ = h;
     }
+    if (cached && x1 >= 0 && x2 <= s.Width() && y1 >= 0 && y2 <= s.Height()) {
+        // Wholly on the surface, as a market's disc nearly always is: the rows
+        // straight from the worked-out spans.
+        for (int64_t r = 0; r < h; ++r) {
+            const auto [l, rr] = spans_[static_cast<size_t>(r)];
+            if (l > rr) continue;
+            TColor* row = s.Row(static_cast<int32_t>(y1 + r)) + x1;
+            const bool inner = r > 0 && r + 1 < h && spans_[static_cast<size_t>(r - 1)].first <= spans_[static_cast<size_t>(r - 1)].second &&
+                               spans_[static_cast<size_t>(r + 1)].first <= spans_[static_cast<size_t>(r + 1)].second;
+            int64_t il = 1, ir = 0;
+            if (inner) {
+                il = std::max({l + 1, spans_[static_cast<size_t>(r - 1)].first, spans_[static_cast<size_t>(r + 1)].first});
+                ir = std::min({rr - 1, spans_[static_cast<size_t>(r - 1)].second, spans_[static_cast<size_t>(r + 1)].second});
+            }
+            for (int64_t x = l; x <= rr; ++x) row[x] = x >= il && x <= ir ? Brush.Color : Pen.Color;
+        }
+        return;
+    }
     const auto spanOf = [&](int64_t y) {
         if (!cached) return EllipseSpan(x1, y1, x2, y2, y);
         TSpan r;

@@ -43,39 +43,48 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
 {
     // Cell centres span [3, 6 cols - 3] x [3, 6 rows - 3].
     const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols} - 3, maxY = 6 * int64_t{rows} - 3;
-    near_.clear();
+    nearX_.clear();
+    nearY_.clear();
+    nearIndex_.clear();
     int32_t lowX = 3, lowY = 3, highX = static_cast<int32_t>(maxX), highY = static_cast<int32_t>(maxY);
     for (int32_t i = 0; i < markets.Count(); ++i) {
         const int32_t x = markets[i].PositionX(), y = markets[i].PositionY();
         if (x <= minX - Reach || x >= maxX + Reach || y <= minY - Reach || y >= maxY + Reach) continue;
-        near_.push_back({x, y, i});
+        nearX_.push_back(x);
+        nearY_.push_back(y);
+        nearIndex_.push_back(i);
         lowX = std::min(lowX, x);
         lowY = std::min(lowY, y);
         highX = std::max(highX, x);
         highY = std::max(highY, y);
     }
-    single_ = near_.size() <= SingleLimit;
-    candX_.resize(near_.size());
-    candY_.resize(near_.size());
-    candIndex_.resize(near_.size());
+    const size_t n = nearX_.size();
+    single_ = n <= SingleLimit;
+    candX_.resize(n);
+    candY_.resize(n);
+    candIndex_.resize(n);
     if (single_) {
         cellsPerBucket_ = std::max({cols, rows, 1});
         bucket_ = 6 * cellsPerBucket_;
-        smallest_.resize(static_cast<size_t>(cellsPerBucket_));
-        upto_.resize(static_cast<size_t>(cellsPerBucket_));
-        found_.resize(static_cast<size_t>(cellsPerBucket_));
+    } else {
+        // Buckets about as wide as the mean spacing of the markets, whole cells
+        // wide and at least two, so that a block has cells enough to share.
+        const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
+        const double spacing = std::sqrt(area / static_cast<double>(n));
+        cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
+        bucket_ = 6 * cellsPerBucket_;
+    }
+    const size_t blockCells = static_cast<size_t>(cellsPerBucket_) * static_cast<size_t>(cellsPerBucket_);
+    for (auto* v : {&cellX_, &cellY_, &smallest_, &upto_, &distance_, &index_})
+        if (v->size() < blockCells) v->resize(blockCells);
+    if (single_) {
+        std::copy(nearX_.begin(), nearX_.end(), candX_.begin());
+        std::copy(nearY_.begin(), nearY_.end(), candY_.begin());
+        std::copy(nearIndex_.begin(), nearIndex_.end(), candIndex_.begin());
+        candidates_ = n;
         return;
     }
 
-    // Buckets about as wide as the mean spacing of the markets, whole cells wide.
-    const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
-    const double spacing = std::sqrt(area / static_cast<double>(near_.size()));
-    // At least two cells wide, so that gathering pays for a few cells.
-    cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
-    bucket_ = 6 * cellsPerBucket_;
-    smallest_.resize(static_cast<size_t>(cellsPerBucket_));
-    upto_.resize(static_cast<size_t>(cellsPerBucket_));
-    found_.resize(static_cast<size_t>(cellsPerBucket_));
     // The bucket grid never spans more than the cells and their reach: keep room
     // for its largest size, so that moving markets never make a frame allocate.
     const int64_t widest = (maxX - minX + 2 * int64_t{Reach}) / 12 + 2;
@@ -86,77 +95,85 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
     columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
     rows_ = FloorDiv(highY, bucket_) - firstJ_ + 1;
     start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
-    const auto bucketOf = [&](const TCandidate& c) {
-        return static_cast<size_t>(FloorDiv(c.Y, bucket_) - firstJ_) * static_cast<size_t>(columns_) +
-               static_cast<size_t>(FloorDiv(c.X, bucket_) - firstI_);
+    const auto bucketOf = [&](size_t m) {
+        return static_cast<size_t>(FloorDiv(nearY_[m], bucket_) - firstJ_) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(FloorDiv(nearX_[m], bucket_) - firstI_);
     };
-    for (const TCandidate& c : near_) ++start_[bucketOf(c) + 1];
+    for (size_t m = 0; m < n; ++m) ++start_[bucketOf(m) + 1];
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
-    byBucket_.resize(near_.size());
+    bucketX_.resize(n);
+    bucketY_.resize(n);
+    bucketIndex_.resize(n);
     // A stable counting sort keeps list order within a bucket. Filling moves each
     // start to its bucket's end, the next bucket's start; shifting restores them.
-    for (const TCandidate& c : near_) byBucket_[static_cast<size_t>(start_[bucketOf(c)]++)] = c;
+    for (size_t m = 0; m < n; ++m) {
+        const auto to = static_cast<size_t>(start_[bucketOf(m)]++);
+        bucketX_[to] = nearX_[m];
+        bucketY_[to] = nearY_[m];
+        bucketIndex_[to] = nearIndex_[m];
+    }
     for (size_t b = start_.size() - 1; b > 0; --b) start_[b] = start_[b - 1];
     start_[0] = 0;
 }
 
+// The markets of the bucket (bi, bj) and its eight neighbours: three runs of
+// neighbouring buckets, each one piece of the sorted arrays.
 void TNearestMarkets::Gather(int32_t bi, int32_t bj)
 {
+    if (single_) return; // Prepare took every market
     candidates_ = 0;
-    const auto take = [&](const TCandidate& c) {
-        candX_[candidates_] = c.X;
-        candY_[candidates_] = c.Y;
-        candIndex_[candidates_] = c.Index;
-        ++candidates_;
-    };
-    if (single_) {
-        for (const TCandidate& c : near_) take(c);
-        return;
+    const int32_t i0 = std::max(bi - 1 - firstI_, 0), i1 = std::min(bi + 1 - firstI_, columns_ - 1);
+    if (i0 > i1) return;
+    for (int32_t j = std::max(bj - 1 - firstJ_, 0); j <= std::min(bj + 1 - firstJ_, rows_ - 1); ++j) {
+        const size_t row = static_cast<size_t>(j) * static_cast<size_t>(columns_);
+        const auto from = static_cast<size_t>(start_[row + static_cast<size_t>(i0)]);
+        const auto to = static_cast<size_t>(start_[row + static_cast<size_t>(i1) + 1]);
+        std::copy(bucketX_.begin() + from, bucketX_.begin() + to, candX_.begin() + candidates_);
+        std::copy(bucketY_.begin() + from, bucketY_.begin() + to, candY_.begin() + candidates_);
+        std::copy(bucketIndex_.begin() + from, bucketIndex_.begin() + to, candIndex_.begin() + candidates_);
+        candidates_ += to - from;
     }
-    for (int32_t j = std::max(bj - 1 - firstJ_, 0); j <= std::min(bj + 1 - firstJ_, rows_ - 1); ++j)
-        for (int32_t i = std::max(bi - 1 - firstI_, 0); i <= std::min(bi + 1 - firstI_, columns_ - 1); ++i) {
-            const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
-            for (int32_t n = start_[b]; n < start_[b + 1]; ++n) take(byBucket_[static_cast<size_t>(n)]);
-        }
 }
 
 // For each cell the smallest square first, then the earliest market whose square
 // rounds to the same distance. Candidates lie within reach, so squares fit 32
-// bits; the loops run over the cells of the row and vectorise.
-void TNearestMarkets::FromCandidates(int32_t x0, int32_t y, int32_t count)
+// bits; the inner loops run over the cells and vectorise.
+void TNearestMarkets::FromCandidates(size_t count)
 {
+    const int32_t* x = cellX_.data();
+    const int32_t* y = cellY_.data();
     int32_t* smallest = smallest_.data();
     int32_t* upto = upto_.data();
-    std::fill(smallest, smallest + count, std::numeric_limits<int32_t>::max());
+    int32_t* distance = distance_.data();
+    int32_t* index = index_.data();
+    std::fill(smallest, smallest + count, InReach + 1);
     for (size_t j = 0; j < candidates_; ++j) {
-        const int32_t dy = candY_[j] - y;
-        const int32_t dy2 = dy * dy;
-        if (dy2 > InReach) continue;
-        const int32_t dx0 = candX_[j] - x0;
-        for (int32_t i = 0; i < count; ++i) {
-            const int32_t dx = dx0 - 6 * i;
-            smallest[i] = std::min(smallest[i], dx * dx + dy2);
+        const int32_t cx = candX_[j], cy = candY_[j];
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t dx = cx - x[i], dy = cy - y[i];
+            smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
         }
     }
-    for (int32_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t d = static_cast<int32_t>(std::sqrt(static_cast<double>(smallest[i])) + 0.5);
         const bool inReach = smallest[i] <= InReach;
-        const int32_t d = inReach ? RoundedRoot(smallest[i]) : Reach;
-        found_[static_cast<size_t>(i)] = {d, std::numeric_limits<int32_t>::max()};
+        distance[i] = inReach ? d : Reach;
         upto[i] = inReach ? d * d + d : -1;
+        index[i] = std::numeric_limits<int32_t>::max();
+    }
+    if (candidates_ == 1) {
+        for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
+        return;
     }
     for (size_t j = 0; j < candidates_; ++j) {
-        const int32_t dy = candY_[j] - y;
-        const int32_t dy2 = dy * dy;
-        if (dy2 > InReach) continue;
-        const int32_t dx0 = candX_[j] - x0;
-        const int32_t index = candIndex_[j];
-        for (int32_t i = 0; i < count; ++i) {
-            const int32_t dx = dx0 - 6 * i;
-            if (dx * dx + dy2 <= upto[i]) found_[static_cast<size_t>(i)].Index = std::min(found_[static_cast<size_t>(i)].Index, index);
+        const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t dx = cx - x[i], dy = cy - y[i];
+            index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
         }
     }
-    for (int32_t i = 0; i < count; ++i)
-        if (found_[static_cast<size_t>(i)].Index == std::numeric_limits<int32_t>::max()) found_[static_cast<size_t>(i)].Index = -1;
+    for (size_t i = 0; i < count; ++i)
+        if (index[i] == std::numeric_limits<int32_t>::max()) index[i] = -1;
 }
 
 // How near a market outside the nine buckets around bucket (bi, bj) can be.
@@ -178,10 +195,8 @@ TNearest TNearestMarkets::Search(int32_t x, int32_t y) const
     const int32_t bx = FloorDiv(x, bucket_) - firstI_, by = FloorDiv(y, bucket_) - firstJ_;
     const auto visit = [&](int32_t i, int32_t j) {
         const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
-        for (int32_t n = start_[b]; n < start_[b + 1]; ++n) {
-            const TCandidate& c = byBucket_[static_cast<size_t>(n)];
-            best.Offer(Square(int64_t{c.X} - x) + Square(int64_t{c.Y} - y), c.Index);
-        }
+        for (auto n = static_cast<size_t>(start_[b]); n < static_cast<size_t>(start_[b + 1]); ++n)
+            best.Offer(Square(int64_t{bucketX_[n]} - x) + Square(int64_t{bucketY_[n]} - y), bucketIndex_[n]);
     };
     for (int32_t k = 0;; ++k) {
         const int32_t i0 = bx - k, i1 = bx + k, j0 = by - k, j1 = by + k;

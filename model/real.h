@@ -45,6 +45,15 @@ inline int32_t SaturatingAdd(int32_t a, int32_t b)
     return static_cast<int32_t>(s);
 }
 
+// The rounded square root: the integer nearest to sqrt(s), for 0 <= s < 2^40.
+// The root of an integer is never within 1/(8 sqrt(s) + 4) of a half, far more
+// than a 64-bit real's error there, so this equals what the extended-precision
+// root rounded to a 64-bit real and then to an integer gives.
+inline int32_t RoundedRoot(int64_t s)
+{
+    return static_cast<int32_t>(std::sqrt(static_cast<double>(s)) + 0.5);
+}
+
 // The integer nearest to the distance between two integer points: the square root
 // of the exact sum of squares in extended precision, rounded to a 64-bit real and
 // then to an integer. Distances beyond the 32-bit range saturate.

@@ -146,24 +146,40 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
             const TSpan r = EllipseSpan(0, 0, w, h, y);
             spans_.emplace_back(r.empty ? 1 : r.l, r.empty ? 0 : r.r);
         }
+        // Each row as outline, inside, outline: the inside is what lies within
+        // the rows above and below too.
+        runs_.clear();
+        for (int64_t y = 0; y < h; ++y) {
+            const auto [l, r] = spans_[static_cast<size_t>(y)];
+            int64_t il = l, ir = l - 1; // no inside
+            if (l <= r && y > 0 && y + 1 < h) {
+                const auto [al, ar] = spans_[static_cast<size_t>(y - 1)];
+                const auto [bl, br] = spans_[static_cast<size_t>(y + 1)];
+                if (al <= ar && bl <= br) {
+                    il = std::max({l + 1, al, bl});
+                    ir = std::min({r - 1, ar, br});
+                    if (il > ir) il = l, ir = l - 1;
+                }
+            }
+            runs_.push_back({l, il, ir, r});
+        }
         spanWidth_ = w;
         spanHeight_ = h;
     }
     if (cached && x1 >= 0 && x2 <= s.Width() && y1 >= 0 && y2 <= s.Height()) {
         // Wholly on the surface, as a market's disc nearly always is: the rows
-        // straight from the worked-out spans.
-        for (int64_t r = 0; r < h; ++r) {
-            const auto [l, rr] = spans_[static_cast<size_t>(r)];
-            if (l > rr) continue;
-            TColor* row = s.Row(static_cast<int32_t>(y1 + r)) + x1;
-            const bool inner = r > 0 && r + 1 < h && spans_[static_cast<size_t>(r - 1)].first <= spans_[static_cast<size_t>(r - 1)].second &&
-                               spans_[static_cast<size_t>(r + 1)].first <= spans_[static_cast<size_t>(r + 1)].second;
-            int64_t il = 1, ir = 0;
-            if (inner) {
-                il = std::max({l + 1, spans_[static_cast<size_t>(r - 1)].first, spans_[static_cast<size_t>(r + 1)].first});
-                ir = std::min({rr - 1, spans_[static_cast<size_t>(r - 1)].second, spans_[static_cast<size_t>(r + 1)].second});
+        // straight from the worked-out runs.
+        for (int64_t y = 0; y < h; ++y) {
+            const TRun& run = runs_[static_cast<size_t>(y)];
+            if (run.Left > run.Right) continue;
+            TColor* row = s.Row(static_cast<int32_t>(y1 + y)) + x1;
+            if (run.InsideLeft > run.InsideRight) {
+                std::fill(row + run.Left, row + run.Right + 1, Pen.Color);
+                continue;
             }
-            for (int64_t x = l; x <= rr; ++x) row[x] = x >= il && x <= ir ? Brush.Color : Pen.Color;
+            std::fill(row + run.Left, row + run.InsideLeft, Pen.Color);
+            std::fill(row + run.InsideLeft, row + run.InsideRight + 1, Brush.Color);
+            std::fill(row + run.InsideRight + 1, row + run.Right + 1, Pen.Color);
         }
         return;
     }

@@ -116,6 +116,10 @@ private:
     // markets are all the same size, so their discs are worked out once.
     int64_t spanWidth_ = 0, spanHeight_ = 0;
     std::vector<std::pair<int64_t, int64_t>> spans_; // l > r: an empty row
+    struct TRun {
+        int64_t Left, InsideLeft, InsideRight, Right; // relative to the block
+    };
+    std::vector<TRun> runs_;
 };
 
 // A surface with its own canvas, as the off-screen field and the graph pictures are.

@@ -67,8 +67,7 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
         cellsPerBucket_ = std::max({cols, rows, 1});
         bucket_ = 6 * cellsPerBucket_;
     } else {
-        // Buckets about as wide as the mean spacing of the markets, whole cells
-        // wide and at least two, so that a block has cells enough to share.
+        // Buckets about as wide as the mean spacing of the markets, whole cells wide.
         const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
         const double spacing = std::sqrt(area / static_cast<double>(n));
         cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
@@ -87,17 +86,34 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
 
     // The bucket grid never spans more than the cells and their reach: keep room
     // for its largest size, so that moving markets never make a frame allocate.
-    const int64_t widest = (maxX - minX + 2 * int64_t{Reach}) / 12 + 2;
-    const int64_t tallest = (maxY - minY + 2 * int64_t{Reach}) / 12 + 2;
-    start_.reserve(static_cast<size_t>(widest * tallest + 1));
+    const int64_t spanX = maxX - minX + 2 * int64_t{Reach}, spanY = maxY - minY + 2 * int64_t{Reach};
+    start_.reserve(static_cast<size_t>((spanX / 6 + 2) * (spanY / 6 + 2) + 1));
+    columnOf_.reserve(static_cast<size_t>(spanX + 1));
+    rowOf_.reserve(static_cast<size_t>(spanY + 1));
     firstI_ = FloorDiv(lowX, bucket_);
     firstJ_ = FloorDiv(lowY, bucket_);
     columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
     rows_ = FloorDiv(highY, bucket_) - firstJ_ + 1;
     start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
+    // Bucket column and row by coordinate, counted out once instead of divided
+    // for every market.
+    const auto countOut = [&](std::vector<int32_t>& of, int32_t low, int32_t high, int32_t first) {
+        of.resize(static_cast<size_t>(high - low + 1));
+        int32_t bucket = FloorDiv(low, bucket_) - first;
+        int32_t edge = (bucket + first + 1) * bucket_; // where the next bucket begins
+        for (int32_t v = low; v <= high; ++v) {
+            if (v == edge) {
+                ++bucket;
+                edge += bucket_;
+            }
+            of[static_cast<size_t>(v - low)] = bucket;
+        }
+    };
+    countOut(columnOf_, lowX, highX, firstI_);
+    countOut(rowOf_, lowY, highY, firstJ_);
     const auto bucketOf = [&](size_t m) {
-        return static_cast<size_t>(FloorDiv(nearY_[m], bucket_) - firstJ_) * static_cast<size_t>(columns_) +
-               static_cast<size_t>(FloorDiv(nearX_[m], bucket_) - firstI_);
+        return static_cast<size_t>(rowOf_[static_cast<size_t>(nearY_[m] - lowY)]) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(columnOf_[static_cast<size_t>(nearX_[m] - lowX)]);
     };
     for (size_t m = 0; m < n; ++m) ++start_[bucketOf(m) + 1];
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
@@ -146,45 +162,60 @@ void TNearestMarkets::FromCandidates(size_t count)
     int32_t* upto = upto_.data();
     int32_t* distance = distance_.data();
     int32_t* index = index_.data();
-    std::fill(smallest, smallest + count, InReach + 1);
-    for (size_t j = 0; j < candidates_; ++j) {
-        const int32_t cx = candX_[j], cy = candY_[j];
+    const size_t n = candidates_;
+    if (count < 8) {
+        // Few cells: each cell against all candidates, the candidates innermost.
+        const int32_t* cx = candX_.data();
+        const int32_t* cy = candY_.data();
+        const int32_t* ci = candIndex_.data();
         for (size_t i = 0; i < count; ++i) {
-            const int32_t dx = cx - x[i], dy = cy - y[i];
-            smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
+            int32_t least = InReach + 1;
+            for (size_t j = 0; j < n; ++j) {
+                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
+                least = std::min(least, dx * dx + dy * dy);
+            }
+            const bool inReach = least <= InReach;
+            const int32_t d = RoundedRoot(least);
+            const int32_t most = inReach ? d * d + d : -1;
+            int32_t first = std::numeric_limits<int32_t>::max();
+            for (size_t j = 0; j < n; ++j) {
+                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
+                first = dx * dx + dy * dy <= most ? std::min(first, ci[j]) : first;
+            }
+            distance[i] = inReach ? d : Reach;
+            index[i] = first;
         }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        const int32_t d = static_cast<int32_t>(std::sqrt(static_cast<double>(smallest[i])) + 0.5);
-        const bool inReach = smallest[i] <= InReach;
-        distance[i] = inReach ? d : Reach;
-        upto[i] = inReach ? d * d + d : -1;
-        index[i] = std::numeric_limits<int32_t>::max();
-    }
-    if (candidates_ == 1) {
-        for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
-        return;
-    }
-    for (size_t j = 0; j < candidates_; ++j) {
-        const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
+    } else {
+        // Many cells: each candidate against all cells, the cells innermost.
+        std::fill(smallest, smallest + count, InReach + 1);
+        for (size_t j = 0; j < n; ++j) {
+            const int32_t cx = candX_[j], cy = candY_[j];
+            for (size_t i = 0; i < count; ++i) {
+                const int32_t dx = cx - x[i], dy = cy - y[i];
+                smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
+            }
+        }
         for (size_t i = 0; i < count; ++i) {
-            const int32_t dx = cx - x[i], dy = cy - y[i];
-            index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
+            const int32_t d = static_cast<int32_t>(std::sqrt(static_cast<double>(smallest[i])) + 0.5);
+            const bool inReach = smallest[i] <= InReach;
+            distance[i] = inReach ? d : Reach;
+            upto[i] = inReach ? d * d + d : -1;
+            index[i] = std::numeric_limits<int32_t>::max();
+        }
+        if (n == 1) {
+            for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
+            return;
+        }
+        for (size_t j = 0; j < n; ++j) {
+            const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
+            for (size_t i = 0; i < count; ++i) {
+                const int32_t dx = cx - x[i], dy = cy - y[i];
+                index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
+            }
         }
     }
     for (size_t i = 0; i < count; ++i)
         if (index[i] == std::numeric_limits<int32_t>::max()) index[i] = -1;
-}
-
-// How near a market outside the nine buckets around bucket (bi, bj) can be.
-int64_t TNearestMarkets::Margin(int32_t x, int32_t y, int32_t bi, int32_t bj) const
-{
-    int64_t m = std::numeric_limits<int32_t>::max();
-    if (bi - 1 > firstI_) m = std::min<int64_t>(m, int64_t{x} - int64_t{bi - 1} * bucket_ + 1);
-    if (bi + 1 < firstI_ + columns_ - 1) m = std::min<int64_t>(m, int64_t{bi + 2} * bucket_ - x);
-    if (bj - 1 > firstJ_) m = std::min<int64_t>(m, int64_t{y} - int64_t{bj - 1} * bucket_ + 1);
-    if (bj + 1 < firstJ_ + rows_ - 1) m = std::min<int64_t>(m, int64_t{bj + 2} * bucket_ - y);
-    return m;
 }
 
 // Ring by ring around the cell's bucket, until no bucket further out can hold a

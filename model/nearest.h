@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace model {
@@ -34,7 +35,6 @@ private:
     // The cells (cellX_[i], cellY_[i]), i < count, against the gathered candidates.
     void FromCandidates(size_t count);
     TNearest Search(int32_t x, int32_t y) const;
-    int64_t Margin(int32_t x, int32_t y, int32_t bi, int32_t bj) const;
 
     // Markets within reach of the cells, in list order, one array a field.
     std::vector<int32_t> nearX_, nearY_, nearIndex_;
@@ -43,6 +43,7 @@ private:
     int32_t firstI_ = 0, firstJ_ = 0, columns_ = 0, rows_ = 0; // the bucket grid
     std::vector<int32_t> start_;                               // first market of each bucket, and the end
     std::vector<int32_t> bucketX_, bucketY_, bucketIndex_;     // list order within each bucket
+    std::vector<int32_t> columnOf_, rowOf_;                    // bucket of a coordinate
     // The candidates of the current block.
     size_t candidates_ = 0;
     std::vector<int32_t> candX_, candY_, candIndex_;
@@ -67,14 +68,24 @@ template <class Out> void TNearestMarkets::FindAll(const TMarketList& markets, i
                     cellY_[count] = 6 * r + 3;
                 }
             FromCandidates(count);
+            // A market outside the nine buckets is at least this far from a cell
+            // at (x, y): the nearest edge of the nine towards buckets beyond it.
+            const int64_t left = int64_t{bi - 1} * bucket_, right = int64_t{bi + 2} * bucket_;
+            const int64_t top = int64_t{bj - 1} * bucket_, bottom = int64_t{bj + 2} * bucket_;
+            const bool beyondLeft = bi - 1 > firstI_, beyondRight = bi + 1 < firstI_ + columns_ - 1;
+            const bool beyondTop = bj - 1 > firstJ_, beyondBottom = bj + 1 < firstJ_ + rows_ - 1;
             size_t i = 0;
             for (int32_t r = r0; r < r1; ++r)
                 for (int32_t c = c0; c < c1; ++c, ++i) {
                     TNearest n{distance_[i], index_[i]};
                     if (!single_) {
-                        // Markets outside the nine buckets are at least Margin away.
+                        const int64_t x = cellX_[i], y = cellY_[i];
+                        int64_t margin = std::numeric_limits<int32_t>::max();
+                        if (beyondLeft) margin = std::min(margin, x - left + 1);
+                        if (beyondRight) margin = std::min(margin, right - x);
+                        if (beyondTop) margin = std::min(margin, y - top + 1);
+                        if (beyondBottom) margin = std::min(margin, bottom - y);
                         const int64_t d = n.Distance;
-                        const int64_t margin = Margin(cellX_[i], cellY_[i], bi, bj);
                         if (margin * margin <= d * d + d) n = Search(cellX_[i], cellY_[i]);
                     }
                     out(r, c, n);

@@ -11,7 +11,7 @@ constexpr int32_t BaseLeft = 10, BaseTop = 10; // the green base block's corner
 
 } // namespace
 
-const TFieldComposer::TValues& TFieldComposer::ValuesFor(const TKey& key, int32_t distance)
+const TFieldComposer::TValues* TFieldComposer::TableFor(const TKey& key)
 {
     if (!keyValid_ || !(key == key_)) {
         values_.resize(NoMarketDistance + 1);
@@ -26,7 +26,7 @@ const TFieldComposer::TValues& TFieldComposer::ValuesFor(const TKey& key, int32_
         key_ = key;
         keyValid_ = true;
     }
-    return values_[static_cast<size_t>(distance)];
+    return values_.data();
 }
 
 bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls)
@@ -36,7 +36,7 @@ bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
     // computed on its own.
     const TCell& first = grid.All().front();
     const TKey key{first.BetrGr, first.KundSens, first.TransKostAbh, first.Gewinn, controls};
-    const TValues* table = &ValuesFor(key, 0);
+    const TValues* table = TableFor(key);
     const size_t cols = static_cast<size_t>(grid.ColCount());
     TCell* cells = grid.All().data();
     if (shown_.size() != grid.All().size()) painted_ = nullptr;

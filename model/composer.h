@@ -35,7 +35,8 @@ private:
         bool operator==(const TKey&) const = default;
     };
 
-    const TValues& ValuesFor(const TKey& key, int32_t distance);
+    // The values at distances 0 to 1000, worked out again only when the key changes.
+    const TValues* TableFor(const TKey& key);
     // Computes the cells where the grid puts them (centred 6 pixels apart from
     // (3, 3), size 4) and notes which rows changed colour; false when a cell is
     // out of place.

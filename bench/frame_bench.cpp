@@ -3,7 +3,7 @@
 //
 //   build/test/bench/frame_bench --benchmark_repetitions=5
 #include "composer.h"
-#include "graphs.h"
+#include "designed_field.h"
 #include "literal_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -18,34 +18,11 @@ namespace {
 using namespace model;
 
 // The designed field with markets placed by the program's own generator.
-struct TScene {
-    std::unique_ptr<TBitmap> Field = CreateFieldBitmap(825, 530);
-    TGrid Grid;
-    TMarketList Markets;
-    TMotion Motion{400, 300, 60, 1, 3, 6, 820, 525};
-    TFrameControls Controls;
-    TBitmap Graphs[3] = {{130, 100}, {130, 100}, {130, 100}};
-
+struct TScene : reference::TDesignedField {
     explicit TScene(int markets)
     {
         Randomizer().SetState(0);
-        Grid.SizeFrom(825, 530);
-        Grid.BuildGrid(Field->Canvas, TUseParams{});
-        for (int i = 0; i < markets; ++i) {
-            const int32_t x = Randomizer().Draw(825);
-            const int32_t y = Randomizer().Draw(530);
-            CreateMarket(Markets, x, y);
-        }
-    }
-
-    // What a frame does after the cells: markets, and the graph curves on fresh pictures.
-    void Finish()
-    {
-        DrawMarkets(Markets, Field->Canvas);
-        if (Markets.Empty()) return;
-        for (TBitmap& g : Graphs) g.Canvas = TCanvas(g.Surface);
-        DrawGraphCurves(Grid, Markets[0], {&Graphs[0], 108}, {&Graphs[1], 104}, {&Graphs[2], 104}, false,
-                        Field->Canvas);
+        AddMarkets(markets);
     }
 };
 
@@ -56,7 +33,7 @@ void LiteralFrame(benchmark::State& state)
         MoveMarkets(scene.Markets, scene.Motion);
         reference::LiteralUpdateCells(scene.Field->Canvas, scene.Field->Surface, scene.Grid, scene.Markets,
                                       scene.Controls);
-        scene.Finish();
+        scene.FinishFrame(false);
         benchmark::ClobberMemory();
     }
 }
@@ -68,7 +45,7 @@ void OwnFrame(benchmark::State& state)
     for (auto _ : state) {
         MoveMarkets(scene.Markets, scene.Motion);
         composer.UpdateCells(scene.Field->Canvas, scene.Field->Surface, scene.Grid, scene.Markets, scene.Controls);
-        scene.Finish();
+        scene.FinishFrame(false);
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,7 @@
 // The composer's frame gives every cell field and every pixel exactly as the
 // literal frame does, over many frames of random scenarios.
 #include "composer.h"
+#include "designed_field.h"
 #include "graphs.h"
 #include "literal_frame.h"
 #include "nearest.h"
@@ -16,16 +17,7 @@ namespace {
 using namespace model;
 
 // One field with its own grid, markets and bitmap, as the window holds them.
-struct TWorld {
-    std::unique_ptr<TBitmap> Field = CreateFieldBitmap(825, 530);
-    TGrid Grid;
-    TMarketList Markets;
-    TWorld()
-    {
-        Grid.SizeFrom(825, 530);
-        Grid.BuildGrid(Field->Canvas, TUseParams{});
-    }
-};
+using TWorld = reference::TDesignedField;
 
 void ExpectSameCells(const TGrid& a, const TGrid& b)
 {
@@ -132,15 +124,8 @@ TEST(FrameEquivalence, RandomScenariosOverManyFrames)
             ASSERT_TRUE(literal.Field->Surface == own.Field->Surface) << "frame " << frame;
             ExpectSameCanvas(literal.Field->Canvas, own.Field->Canvas);
             // What the rest of a frame paints over the field, which the next frame must repaint.
-            DrawMarkets(literal.Markets, literal.Field->Canvas);
-            DrawMarkets(own.Markets, own.Field->Canvas);
-            if (!literal.Markets.Empty()) {
-                TBitmap g[3] = {{130, 100}, {130, 100}, {130, 100}};
-                DrawGraphCurves(literal.Grid, literal.Markets[0], {&g[0], 108}, {&g[1], 104}, {&g[2], 104}, true,
-                                literal.Field->Canvas);
-                DrawGraphCurves(own.Grid, own.Markets[0], {&g[0], 108}, {&g[1], 104}, {&g[2], 104}, true,
-                                own.Field->Canvas);
-            }
+            literal.FinishFrame(true);
+            own.FinishFrame(true);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The model keeps running: motion for millions of frames, with steps far past what
 // 32-bit positions hold; tens of thousands of markets; no allocation in a frame.
 #include "composer.h"
-#include "graphs.h"
+#include "designed_field.h"
 
 #include <gtest/gtest.h>
 
@@ -34,27 +34,13 @@ namespace {
 
 using namespace model;
 
-struct TScene {
-    std::unique_ptr<TBitmap> Field = CreateFieldBitmap(825, 530);
-    TGrid Grid;
-    TMarketList Markets;
-    TMotion Motion{400, 300, 60, 1, 3, 6, 820, 525};
+struct TScene : reference::TDesignedField {
     TFieldComposer Composer;
-    TBitmap Graphs[3] = {{130, 100}, {130, 100}, {130, 100}};
-
-    TScene()
-    {
-        Grid.SizeFrom(825, 530);
-        Grid.BuildGrid(Field->Canvas, TUseParams{});
-    }
     void Frame(bool move)
     {
         if (move) MoveMarkets(Markets, Motion);
-        Composer.UpdateCells(Field->Canvas, Field->Surface, Grid, Markets, TFrameControls{});
-        DrawMarkets(Markets, Field->Canvas);
-        if (!Markets.Empty())
-            DrawGraphCurves(Grid, Markets[0], {&Graphs[0], 108}, {&Graphs[1], 104}, {&Graphs[2], 104}, true,
-                            Field->Canvas);
+        Composer.UpdateCells(Field->Canvas, Field->Surface, Grid, Markets, Controls);
+        FinishFrame(true);
     }
 };
 
@@ -106,10 +92,7 @@ TEST(Robustness, TensOfThousandsOfMarketsAndNoAllocationInAFrame)
 {
     Randomizer().SetState(0);
     TScene scene;
-    for (int i = 0; i < 30'000; ++i) {
-        const int32_t x = Randomizer().Draw(825), y = Randomizer().Draw(530);
-        CreateMarket(scene.Markets, x, y);
-    }
+    scene.AddMarkets(30'000);
     for (int frame = 0; frame < 3; ++frame) scene.Frame(true);
     const long long before = allocations.load();
     for (int frame = 0; frame < 20; ++frame) scene.Frame(true);

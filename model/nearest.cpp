@@ -218,18 +218,20 @@ void TNearestMarkets::FromCandidates(size_t count)
         if (index[i] == std::numeric_limits<int32_t>::max()) index[i] = -1;
 }
 
-// Ring by ring around the cell's bucket, until no bucket further out can hold a
-// market as near as the best found.
-TNearest TNearestMarkets::Search(int32_t x, int32_t y) const
+// Ring by ring around the cell's bucket, from ring 2 on (the nine buckets gave
+// the answer so far), until no bucket further out can hold a market as near as
+// the best found.
+TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
 {
     TBest best;
+    if (sofar.Index >= 0) best.Offer(Square(sofar.Distance), sofar.Index);
     const int32_t bx = FloorDiv(x, bucket_) - firstI_, by = FloorDiv(y, bucket_) - firstJ_;
     const auto visit = [&](int32_t i, int32_t j) {
         const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
         for (auto n = static_cast<size_t>(start_[b]); n < static_cast<size_t>(start_[b + 1]); ++n)
             best.Offer(Square(int64_t{bucketX_[n]} - x) + Square(int64_t{bucketY_[n]} - y), bucketIndex_[n]);
     };
-    for (int32_t k = 0;; ++k) {
+    for (int32_t k = 2;; ++k) {
         const int32_t i0 = bx - k, i1 = bx + k, j0 = by - k, j1 = by + k;
         for (int32_t j = std::max(j0, 0); j <= std::min(j1, rows_ - 1); ++j) {
             if (j == j0 || j == j1) {

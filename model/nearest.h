@@ -34,7 +34,7 @@ private:
     void Gather(int32_t bi, int32_t bj);
     // The cells (cellX_[i], cellY_[i]), i < count, against the gathered candidates.
     void FromCandidates(size_t count);
-    TNearest Search(int32_t x, int32_t y) const;
+    TNearest Search(int32_t x, int32_t y, TNearest sofar) const;
 
     // Markets within reach of the cells, in list order, one array a field.
     std::vector<int32_t> nearX_, nearY_, nearIndex_;
@@ -86,7 +86,7 @@ template <class Out> void TNearestMarkets::FindAll(const TMarketList& markets, i
                         if (beyondTop) margin = std::min(margin, y - top + 1);
                         if (beyondBottom) margin = std::min(margin, bottom - y);
                         const int64_t d = n.Distance;
-                        if (margin * margin <= d * d + d) n = Search(cellX_[i], cellY_[i]);
+                        if (margin * margin <= d * d + d) n = Search(cellX_[i], cellY_[i], n);
                     }
                     out(r, c, n);
                 }

@@ -76,6 +76,11 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
     const size_t blockCells = static_cast<size_t>(cellsPerBucket_) * static_cast<size_t>(cellsPerBucket_);
     for (auto* v : {&cellX_, &cellY_, &smallest_, &upto_, &distance_, &index_})
         if (v->size() < blockCells) v->resize(blockCells);
+    for (auto* v : {&cellXf_, &cellYf_, &leastf_})
+        if (v->size() < blockCells) v->resize(blockCells);
+    // Offsets between a cell and a market within reach stay below these spans.
+    const int64_t spanX = maxX - minX + Reach, spanY = maxY - minY + Reach;
+    floatExact_ = spanX * spanX + spanY * spanY < (int64_t{1} << 24);
     if (single_) {
         std::copy(nearX_.begin(), nearX_.end(), candX_.begin());
         std::copy(nearY_.begin(), nearY_.end(), candY_.begin());
@@ -86,10 +91,10 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
 
     // The bucket grid never spans more than the cells and their reach: keep room
     // for its largest size, so that moving markets never make a frame allocate.
-    const int64_t spanX = maxX - minX + 2 * int64_t{Reach}, spanY = maxY - minY + 2 * int64_t{Reach};
-    start_.reserve(static_cast<size_t>((spanX / 6 + 2) * (spanY / 6 + 2) + 1));
-    columnOf_.reserve(static_cast<size_t>(spanX + 1));
-    rowOf_.reserve(static_cast<size_t>(spanY + 1));
+    const int64_t wideX = maxX - minX + 2 * int64_t{Reach}, wideY = maxY - minY + 2 * int64_t{Reach};
+    start_.reserve(static_cast<size_t>((wideX / 6 + 2) * (wideY / 6 + 2) + 1));
+    columnOf_.reserve(static_cast<size_t>(wideX + 1));
+    rowOf_.reserve(static_cast<size_t>(wideY + 1));
     firstI_ = FloorDiv(lowX, bucket_);
     firstJ_ = FloorDiv(lowY, bucket_);
     columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
@@ -186,13 +191,36 @@ void TNearestMarkets::FromCandidates(size_t count)
             index[i] = first;
         }
     } else {
-        // Many cells: each candidate against all cells, the cells innermost.
-        std::fill(smallest, smallest + count, InReach + 1);
-        for (size_t j = 0; j < n; ++j) {
-            const int32_t cx = candX_[j], cy = candY_[j];
+        // Many cells: each candidate against all cells, the cells innermost, in
+        // single-precision reals where they hold every square exactly (worth
+        // converting the cells only for more than one candidate).
+        const bool inFloat = floatExact_ && n > 1;
+        if (inFloat) {
+            float* xf = cellXf_.data();
+            float* yf = cellYf_.data();
+            float* least = leastf_.data();
             for (size_t i = 0; i < count; ++i) {
-                const int32_t dx = cx - x[i], dy = cy - y[i];
-                smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
+                xf[i] = static_cast<float>(x[i]);
+                yf[i] = static_cast<float>(y[i]);
+                least[i] = static_cast<float>(InReach + 1);
+            }
+            for (size_t j = 0; j < n; ++j) {
+                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
+                for (size_t i = 0; i < count; ++i) {
+                    const float dx = cx - xf[i], dy = cy - yf[i];
+                    const float sq = dx * dx + dy * dy;
+                    least[i] = sq < least[i] ? sq : least[i];
+                }
+            }
+            for (size_t i = 0; i < count; ++i) smallest[i] = static_cast<int32_t>(least[i]);
+        } else {
+            std::fill(smallest, smallest + count, InReach + 1);
+            for (size_t j = 0; j < n; ++j) {
+                const int32_t cx = candX_[j], cy = candY_[j];
+                for (size_t i = 0; i < count; ++i) {
+                    const int32_t dx = cx - x[i], dy = cy - y[i];
+                    smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
+                }
             }
         }
         for (size_t i = 0; i < count; ++i) {
@@ -206,11 +234,26 @@ void TNearestMarkets::FromCandidates(size_t count)
             for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
             return;
         }
-        for (size_t j = 0; j < n; ++j) {
-            const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
-            for (size_t i = 0; i < count; ++i) {
-                const int32_t dx = cx - x[i], dy = cy - y[i];
-                index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
+        if (inFloat) {
+            const float* xf = cellXf_.data();
+            const float* yf = cellYf_.data();
+            float* most = leastf_.data();
+            for (size_t i = 0; i < count; ++i) most[i] = static_cast<float>(upto[i]);
+            for (size_t j = 0; j < n; ++j) {
+                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
+                const int32_t ci = candIndex_[j];
+                for (size_t i = 0; i < count; ++i) {
+                    const float dx = cx - xf[i], dy = cy - yf[i];
+                    index[i] = dx * dx + dy * dy <= most[i] ? std::min(index[i], ci) : index[i];
+                }
+            }
+        } else {
+            for (size_t j = 0; j < n; ++j) {
+                const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
+                for (size_t i = 0; i < count; ++i) {
+                    const int32_t dx = cx - x[i], dy = cy - y[i];
+                    index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
+                }
             }
         }
     }

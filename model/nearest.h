@@ -50,6 +50,10 @@ private:
     // Per cell of a block: its centre, the smallest square, the largest square of
     // its rounded distance, and the answer.
     std::vector<int32_t> cellX_, cellY_, smallest_, upto_, distance_, index_;
+    // The same in single-precision reals, which hold every square exactly when
+    // the field is small enough (floatExact_).
+    bool floatExact_ = false;
+    std::vector<float> cellXf_, cellYf_, leastf_;
 };
 
 template <class Out> void TNearestMarkets::FindAll(const TMarketList& markets, int32_t cols, int32_t rows, Out out)

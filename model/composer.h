@@ -11,7 +11,6 @@
 #include "nearest.h"
 #include "render.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 

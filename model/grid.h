@@ -41,7 +41,6 @@ public:
 
     int32_t ColCount() const { return colCount_; }
     int32_t RowCount() const { return rowCount_; }
-    bool Built() const { return !cells_.empty(); }
     TCell& Cells(int32_t row, int32_t col) { return cells_[Index(row, col)]; }
     const TCell& Cells(int32_t row, int32_t col) const { return cells_[Index(row, col)]; }
     // All cells, row by row.

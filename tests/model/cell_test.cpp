@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(DesignedParameters, RentCalculation, testing::Values(
 INSTANTIATE_TEST_SUITE_P(HalfCases, RentCalculation, testing::Values(
     // 550 * (7/100) comes out as exactly 38.5: revenue 31.5 goes to the even 32
     TRentCase{{60, 7, 50, 10, 500, 6}, 550, 32, 284, -262, 2},
+    // 3 * (50/100) is exactly 1.5: revenue 68.5 goes to the even 68, not away from zero
+    TRentCase{{60, 50, 50, 10, 500, 6}, 3, 68, 14, 44, 276},
     // 650 * (9/100) lies just above 58.5: revenue 11.5 becomes 11
     TRentCase{{60, 9, 50, 10, 500, 6}, 650, 11, 332, -331, 1},
     // cost 255.5 comes out just below: 255

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,10 +39,10 @@ TEST_F(FrameCycleTest, PauseStopsTheFramesAndTurnsTheMarginRed)
 
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(pause, Qt::LeftButton);
+        // Once the click has been handled, no frame may run any more.
+        const long long frozen = plate->FrameCount();
         EXPECT_TRUE(plate->Paused());
         EXPECT_EQ(Margin(margin), QColor(Qt::red));
-        RunFor(10); // the frame that may already be queued
-        const long long frozen = plate->FrameCount();
         RunFor(100);
         EXPECT_EQ(plate->FrameCount(), frozen);
 
@@ -107,6 +108,46 @@ TEST_F(FrameCycleTest, ClearingKeepsTheCountAndTheNextMarketIsFirstAgain)
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "1");
 }
 
+// The wrap rectangle lies 5 pixels inside the drawing area's place and size.
+// Markets on both sides of each of its edges, moved by frames with motion on,
+// end where the model's motion within that rectangle puts them.
+TEST_F(FrameCycleTest, MovingMarketsWrapAtTheDrawingAreasEdges)
+{
+    auto* area = Control<TImageControl>("ImagePaint");
+    const model::TMotion& motion = plate->Motion();
+    EXPECT_EQ(motion.WrapLeft, area->x() - 5);
+    EXPECT_EQ(motion.WrapTop, area->y() - 5);
+    EXPECT_EQ(motion.WrapRight, area->width() - 5);
+    EXPECT_EQ(motion.WrapBottom, area->height() - 5);
+
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    Control<QScrollBar>("ScrollBar1")->setValue(0); // no push: the steps come from the generator alone
+    Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
+    const uint32_t start = model::Randomizer().State();
+    const QPoint places[] = {{2, 300}, {3, 300}, {820, 300}, {821, 300}, {400, 5}, {400, 6}, {400, 525}, {400, 526}};
+    for (QPoint p : places) ClickAt(area, p);
+    const long long before = plate->FrameCount();
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() >= before + 3; }));
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const long long frames = plate->FrameCount() - before;
+
+    // The same markets and draws in the model, within the designed rectangle.
+    const uint32_t after = model::Randomizer().State();
+    model::Randomizer().SetState(start);
+    model::TMarketList expected;
+    for (QPoint p : places) model::CreateMarket(expected, p.x(), p.y());
+    const model::TMotion designed{.MouseX = 400, .MouseY = 526, .MouseRadius = 0, .AttractSign = 1,
+                                  .WrapLeft = 3, .WrapTop = 6, .WrapRight = 820, .WrapBottom = 525};
+    for (long long i = 0; i < frames; ++i) model::MoveMarkets(expected, designed);
+    EXPECT_EQ(model::Randomizer().State(), after);
+    ASSERT_EQ(plate->Markets().Count(), expected.Count());
+    for (int32_t i = 0; i < expected.Count(); ++i) {
+        EXPECT_EQ(plate->Markets()[i].PositionX(), expected[i].PositionX()) << "market " << i;
+        EXPECT_EQ(plate->Markets()[i].PositionY(), expected[i].PositionY()) << "market " << i;
+    }
+}
+
 TEST_F(FrameCycleTest, AttractRepelTurnsOnTheReleaseOfAnyMouseButtonOnly)
 {
     auto* button = Control("Button2");
@@ -131,7 +172,6 @@ TEST_F(FrameCycleTest, GraphsFollowTheFirstMarketWithTheMarkerLine)
     RunFor(10);
     auto* graph1 = Control<TImageControl>("Graph1");
     ASSERT_TRUE(graph1->HasPicture());
-    std::cerr << "markets " << plate->Markets().Count() << " frames " << plate->FrameCount() << " pic " << graph1->Picture().Surface.Width() << " cell " << plate->Grid().Cells(50, 66).Umsatz << " dist " << plate->Grid().Cells(50,66).Distance() << std::endl;
     const int32_t half = static_cast<int32_t>(std::nearbyint(plate->Grid().Cells(50, 66).Umsatz / 2.0));
     EXPECT_EQ(graph1->Picture().Surface.Pixel(6, 108 - half), model::clBlue);
     // The light line from the market's centre, 120 pixels to the right.

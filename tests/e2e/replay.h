@@ -32,12 +32,15 @@ public:
     // A click on the drawing area: a new market at the pointer, and all markets
     // painted straight onto the presented picture.
     void Click(int32_t x, int32_t y);
+    // "Kundensensibilität vkund" moved to this position.
+    void SetKundSens(int32_t position) { grid_.ApplyKundSens(position); }
 
     // The drawing area as it shows now.
     const model::TSurface& Shown() const { return shown_; }
     // The graph control i (0..2) as it shows now.
     const model::TSurface& Graph(size_t i) const { return graphs_[i]; }
     int32_t MarketCount() const { return markets_.Count(); }
+    const model::TMarketList& Markets() const { return markets_; }
 
 private:
     void ShowGraphPictures(std::array<std::unique_ptr<model::TBitmap>, 3> pictures);

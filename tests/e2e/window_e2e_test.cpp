@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -29,11 +30,37 @@ constexpr TRect PauseButton{864, 79, 105, 18};
 constexpr std::array<TPoint, 3> GraphsInClient{{{861, 285}, {861, 441}, {861, 617}}};
 constexpr TRect MarketCount{942, 12, 40, 14}; // the number beside "Anzahl Märkte:"
 constexpr TRect ClientArea{0, 0, 993, 721};
+constexpr TRect KundSensBar{12 + 168, 630 + 52, 97, 15}; // inside its group box
 constexpr int32_t MarginWidth = 4; // of the group box, left of the drawing area
 
 // Generous: the program runs its frames back to back, and CI machines are slow.
 constexpr auto StartLimit = 30s;
 constexpr auto ShowLimit = 15s;
+
+// The designed parameters, as the README's formulas name them.
+struct TFormulaParams {
+    int Q = 60, Kund = 20, Trans = 50, G = 10, Mp = 500, Pt = 6;
+};
+
+// The colour of a cell in the designed display (bid price in green, yellow where
+// bid price and land price are equal), worked out from the README's formulas in
+// plain double arithmetic, without the model library. Empty where a value lies
+// too near a half for double arithmetic to decide its rounding.
+std::optional<model::TColor> ColourByFormulas(int t, const TFormulaParams& p)
+{
+    bool decided = true;
+    auto round = [&](double v) {
+        if (std::fabs(v - std::floor(v) - 0.5) < 1e-9) decided = false;
+        return static_cast<int>(std::nearbyint(v));
+    };
+    const int v = round(p.Q - t * p.Kund / 100.0 + p.G);
+    const int c = round(v / 10.0 + p.Q / 10.0 + t * p.Trans / 100.0);
+    const int bid = v - c - p.G;
+    const int price = round(p.Mp / (t * p.Pt / 10.0 + 0.01));
+    if (!decided) return std::nullopt;
+    if (bid == price) return model::clYellow;
+    return static_cast<model::TColor>(std::clamp(3 * bid, 0, 255)) << 8;
+}
 
 class ProgramOnScreen : public testing::Test {
 protected:
@@ -184,6 +211,39 @@ protected:
         return shown;
     }
 
+    // Cells around the first market on the screenshot against the colours the
+    // README's formulas give them; empty when all agree.
+    std::string FormulaMismatch(const model::TSurface& shot, const model::TMarketList& markets,
+                                const TFormulaParams& params)
+    {
+        const int32_t col0 = (markets[0].PositionX() - 3) / 6, row0 = (markets[0].PositionY() - 3) / 6;
+        int checked = 0;
+        for (int32_t r = row0 - 8; r <= row0 + 8; ++r)
+            for (int32_t c = col0 - 8; c <= col0 + 8; ++c) {
+                // A pixel of the cell's visible block, away from every market's disc.
+                const int32_t x = 6 * c + 1, y = 6 * r + 1;
+                double nearest = 1000;
+                bool underDisc = false;
+                for (int32_t i = 0; i < markets.Count(); ++i) {
+                    const int32_t mx = markets[i].PositionX(), my = markets[i].PositionY();
+                    nearest = std::min(nearest, std::nearbyint(std::hypot(6.0 * c + 3 - mx, 6.0 * r + 3 - my)));
+                    underDisc = underDisc || (std::abs(x - mx) <= 4 && std::abs(y - my) <= 4);
+                }
+                const std::optional<model::TColor> expected = ColourByFormulas(static_cast<int>(nearest), params);
+                if (underDisc || !expected) continue;
+                ++checked;
+                const model::TColor shown = shot.Pixel(field_.X + x, field_.Y + y);
+                if (shown != *expected) {
+                    std::ostringstream text;
+                    text << std::hex << std::setfill('0') << "the cell at distance " << std::dec << nearest
+                         << " shows 0x" << std::hex << std::setw(6) << shown << " at (" << std::dec << x << "," << y
+                         << ") where the formulas give 0x" << std::hex << std::setw(6) << *expected;
+                    return text.str();
+                }
+            }
+        return checked > 200 ? "" : "too few cells checked: " + std::to_string(checked);
+    }
+
     void ClickField(TModelReplay& replay, TPoint at)
     {
         screen_->Click(field_.X + at.X, field_.Y + at.Y);
@@ -254,6 +314,7 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
         ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
         shot = screen_->Shot();
         EXPECT_FALSE(Block(shot, MarketCount) == noMarket) << "the market count still shows as with no market";
+        EXPECT_EQ(FormulaMismatch(shot, replay.Markets(), {}), "");
     }
     const model::TSurface twoMarkets = Block(shot, MarketCount);
 
@@ -282,6 +343,15 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
         replay.Frame();
         EXPECT_EQ(AwaitMargin("black"), "black") << "the margin beside the drawing area after resuming";
         ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+    }
+
+    {
+        SCOPED_TRACE("one step of \"Kundensensibilität vkund\" by its right arrow: 20 to 21");
+        screen_->Click(client_.X + KundSensBar.X + KundSensBar.Width - 6, client_.Y + KundSensBar.Y + KundSensBar.Height / 2);
+        replay.SetKundSens(21);
+        replay.Frame();
+        ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+        EXPECT_EQ(FormulaMismatch(screen_->Shot(), replay.Markets(), {.Kund = 21}), "");
     }
 
     // The window as a user sees it now, for the README.

@@ -2,6 +2,8 @@
 
 #include "real.h"
 
+#include <algorithm>
+
 namespace model {
 
 TRandom& Randomizer()
@@ -73,6 +75,15 @@ double Push(int32_t sign, int32_t position, int32_t mouse)
     return static_cast<double>(sign) * static_cast<double>(std::nearbyint(tenth));
 }
 
+// A step is never wider than the wrap rectangle, so that the wrap, which is
+// tested before the step is added, brings a market that left it back inside
+// within one frame. Steps within the rectangle move as they are.
+double LimitStep(double step, int32_t low, int32_t high)
+{
+    const double extent = static_cast<double>(std::max<int64_t>(int64_t{high} - low, 0));
+    return std::clamp(step, -extent, extent);
+}
+
 } // namespace
 
 void MoveMarkets(TMarketList& markets, const TMotion& motion)
@@ -85,12 +96,25 @@ void MoveMarkets(TMarketList& markets, const TMotion& motion)
             m.SetStepY(Push(motion.AttractSign, m.PositionY(), motion.MouseY));
         }
         m.Jitter(JitterFactor);
+        m.SetStepX(LimitStep(m.StepX(), motion.WrapLeft, motion.WrapRight));
+        m.SetStepY(LimitStep(m.StepY(), motion.WrapTop, motion.WrapBottom));
         if (m.PositionX() < motion.WrapLeft) m.SetPositionX(motion.WrapRight);
         if (m.PositionX() > motion.WrapRight) m.SetPositionX(motion.WrapLeft);
         if (m.PositionY() < motion.WrapTop) m.SetPositionY(motion.WrapBottom);
         if (m.PositionY() > motion.WrapBottom) m.SetPositionY(motion.WrapTop);
         m.SetPositionX(SaturatingAdd(m.PositionX(), RoundToInt32(m.StepX())));
         m.SetPositionY(SaturatingAdd(m.PositionY(), RoundToInt32(m.StepY())));
+    }
+}
+
+void SettleMarkets(TMarketList& markets, const TMotion& motion, int32_t width, int32_t height)
+{
+    for (int32_t i = 0; i < markets.Count(); ++i) {
+        TAgent& m = markets[i];
+        if (m.PositionX() < 0) m.SetPositionX(motion.WrapRight);
+        else if (m.PositionX() >= width) m.SetPositionX(motion.WrapLeft);
+        if (m.PositionY() < 0) m.SetPositionY(motion.WrapBottom);
+        else if (m.PositionY() >= height) m.SetPositionY(motion.WrapTop);
     }
 }
 

@@ -109,10 +109,15 @@ inline constexpr double JitterFactor = 1.0001;
 TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y);
 
 // One frame of motion: push within the mouse radius, jitter, wrap, step.
-// Steps have no bound: a rounded step beyond the 32-bit range saturates at its
-// ends, and so does a position plus its step, so positions stay valid 32-bit
-// values and the next wrap brings the market back to the field's edge.
+// A step is limited to the wrap rectangle's width (x) and height (y), so a
+// market that leaves the rectangle is back inside after the next frame; a
+// position plus its step saturates at the ends of the 32-bit range.
 void MoveMarkets(TMarketList& markets, const TMotion& motion);
+
+// With motion off markets rest. One that rests outside the drawing area of
+// this size (the last step with motion carried it off) is brought back by the
+// wrap of the motion; nothing else changes.
+void SettleMarkets(TMarketList& markets, const TMotion& motion, int32_t width, int32_t height);
 
 // Paints every market in list order, so a later one lies over an earlier one.
 void DrawMarkets(TMarketList& markets, TCanvas& canvas);

@@ -61,6 +61,7 @@ void TMovePlate::RunFrame()
     {
         TStopwatch watch(frameTimes_.Model);
         if (CB_moveMarkt->isChecked()) model::MoveMarkets(markets_, motion_);
+        else model::SettleMarkets(markets_, motion_, fieldBitmap_->Surface.Width(), fieldBitmap_->Surface.Height());
         composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
         model::DrawMarkets(markets_, fieldBitmap_->Canvas);
     }

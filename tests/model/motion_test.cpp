@@ -1,14 +1,16 @@
 // One frame of market motion: the push near the pointer, the jitter, the wrap at
-// the field's edges and the step, including steps beyond the 32-bit range.
+// the field's edges and the step, including steps wider than the field.
 #include "agenten.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace model {
 namespace {
@@ -198,7 +200,8 @@ TEST_F(MarketMotion, AMarketSteppedOutsideWrapsInTheNextFrame)
 // or with an extended 1.0001, it would be the double nearest 7313.7313 above.
 TEST_F(MarketMotion, JitterRoundsThroughExtendedPrecision)
 {
-    motion.MouseRadius = 0;
+    motion = TMotion{.MouseX = 0, .MouseY = 0, .MouseRadius = 0, .AttractSign = 1,
+                     .WrapLeft = -20000, .WrapTop = -20000, .WrapRight = 20000, .WrapBottom = 20000};
     TAgent& m = Place(400, 300, 7312, -7312);
     NextDraws({2, 0});
     MoveMarkets(markets, motion);
@@ -245,24 +248,24 @@ struct THugeCase {
     int32_t BackX, BackY; // after a third frame with the steps set to 0
 };
 
-// A rounded step beyond 32 bits saturates, and so does position plus step: the
-// position stays a valid value and the next wrap brings the market to the edge.
-// From (400, 300): a step held at 2^31 - 1 leaves the position at 2^31 - 1; a
-// step held at -2^31 takes it to 400 - 2^31, and after the wrap to 820 - 2^31.
-TEST_F(MarketMotion, HugeStepsSaturateAndWrapBack)
+// A step wider than the wrap rectangle (817 x 519 at the designed field) is
+// held at its width or height: the market leaves the field for one frame and
+// the next wrap, with the step added, brings it back to the far edge. A step
+// within the rectangle is not touched: 816 * 1.0001 moves by 816, then 816.16.
+TEST_F(MarketMotion, StepsAreLimitedToTheWrapRectangle)
 {
     const THugeCase cases[] = {
-        {1e12, 0, Max, 300, Max, 300, 3, 300},
-        {-1e12, 0, Min + 400, 300, Min + 820, 300, 820, 300},
-        {Inf, 0, Max, 300, Max, 300, 3, 300},
-        {-Inf, 0, Min + 400, 300, Min + 820, 300, 820, 300},
-        {1e300, 0, Max, 300, Max, 300, 3, 300},
-        {-1e300, 0, Min + 400, 300, Min + 820, 300, 820, 300},
-        {0, 1e12, 400, Max, 400, Max, 400, 6},
-        {0, -Inf, 400, Min + 300, 400, Min + 525, 400, 525},
-        {Inf, -1e12, Max, Min + 300, Max, Min + 525, 3, 525},
-        {2147483647.0, 0, Max, 300, Max, 300, 3, 300},
-        {-2147483648.0, 0, Min + 400, 300, Min + 820, 300, 820, 300},
+        {1e12, 0, 1217, 300, 820, 300, 820, 300},
+        {-1e12, 0, -417, 300, 3, 300, 3, 300},
+        {Inf, 0, 1217, 300, 820, 300, 820, 300},
+        {-Inf, 0, -417, 300, 3, 300, 3, 300},
+        {1e300, 0, 1217, 300, 820, 300, 820, 300},
+        {2147483647.0, 0, 1217, 300, 820, 300, 820, 300},
+        {817, 0, 1217, 300, 820, 300, 820, 300},
+        {816, 0, 1216, 300, 819, 300, 819, 300},
+        {0, 1e12, 400, 819, 400, 525, 400, 525},
+        {0, -Inf, 400, -219, 400, 6, 400, 6},
+        {Inf, -1e12, 1217, -219, 820, 6, 820, 6},
     };
     motion.MouseRadius = 0;
     for (const THugeCase& c : cases) {
@@ -283,6 +286,56 @@ TEST_F(MarketMotion, HugeStepsSaturateAndWrapBack)
         MoveMarkets(markets, motion);
         EXPECT_EQ(m.PositionX(), c.BackX);
         EXPECT_EQ(m.PositionY(), c.BackY);
+    }
+}
+
+// Markets whose steps are larger than the field, pushed now and then by the
+// pointer: in no two frames in a row does a market lie beyond the same side of
+// the drawing area (825 x 530), and no step grows beyond the wrap rectangle.
+TEST_F(MarketMotion, MarketsWithHugeStepsComeBackEveryOtherFrame)
+{
+    const double steps[][2] = {{1e6, -1e6}, {-Inf, Inf}, {5000, 3}, {-3, -900}, {818, 520}, {-818, -520}};
+    int32_t x = 10;
+    for (const auto& step : steps) Place(x += 130, 250, step[0], step[1]);
+    std::vector<std::array<bool, 2>> wasOutside(markets.Count(), {false, false});
+    Randomizer().SetState(99);
+    for (int frame = 0; frame < 20000; ++frame) {
+        motion.MouseX = (frame * 7) % 825;
+        motion.MouseY = (frame * 3) % 530;
+        MoveMarkets(markets, motion);
+        for (int32_t i = 0; i < markets.Count(); ++i) {
+            const TAgent& m = markets[i];
+            ASSERT_LE(std::fabs(m.StepX()), 817) << "market " << i << ", frame " << frame;
+            ASSERT_LE(std::fabs(m.StepY()), 519) << "market " << i << ", frame " << frame;
+            const std::array<bool, 2> outside{m.PositionX() < 0 || m.PositionX() > 824,
+                                              m.PositionY() < 0 || m.PositionY() > 529};
+            for (int axis : {0, 1})
+                ASSERT_FALSE(outside[axis] && wasOutside[i][axis])
+                    << "market " << i << " outside twice, frame " << frame << " at (" << m.PositionX() << ", "
+                    << m.PositionY() << ")";
+            wasOutside[i] = outside;
+        }
+    }
+}
+
+// With motion off, a market that the last step left outside the drawing area
+// is brought back by the wrap; one beyond the wrap rectangle but on the
+// drawing area (x 823) rests where it is.
+TEST_F(MarketMotion, MarketsRestOnlyOnTheField)
+{
+    struct TRest {
+        int32_t X, Y, RestX, RestY;
+    };
+    const TRest cases[] = {{823, 300, 823, 300}, {825, 300, 3, 300},   {-1, 300, 820, 300}, {400, 530, 400, 6},
+                           {400, -1, 400, 525},  {1637, -219, 3, 525}, {0, 529, 0, 529},    {824, 0, 824, 0}};
+    for (const TRest& c : cases) Place(c.X, c.Y, 900, -900);
+    const uint32_t state = Randomizer().State();
+    SettleMarkets(markets, motion, 825, 530);
+    EXPECT_EQ(Randomizer().State(), state) << "resting draws nothing";
+    for (int32_t i = 0; i < markets.Count(); ++i) {
+        EXPECT_EQ(markets[i].PositionX(), cases[i].RestX) << "market " << i;
+        EXPECT_EQ(markets[i].PositionY(), cases[i].RestY) << "market " << i;
+        EXPECT_EQ(markets[i].StepX(), 900) << "market " << i;
     }
 }
 

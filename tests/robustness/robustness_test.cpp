@@ -1,5 +1,5 @@
-// The model keeps running: motion for millions of frames, with steps far past what
-// 32-bit positions hold; tens of thousands of markets; no allocation in a frame.
+// The model keeps running: motion for millions of frames, with steps held at
+// the field's size; tens of thousands of markets; no allocation in a frame.
 #include "composer.h"
 #include "designed_field.h"
 
@@ -44,10 +44,10 @@ struct TScene : reference::TDesignedField {
     }
 };
 
-// Steps grow by 1.0001 a frame: after about 220,000 frames a rounded step no
-// longer fits 32 bits, after about 7 million a step is infinite. Positions stay
-// valid, a step beyond the range moves a market to the range's end, and the
-// next wrap brings it back to the field's edge.
+// Steps grow by 1.0001 a frame and would pass what 32 bits hold after about
+// 220,000 frames; they are held at the wrap rectangle's size instead, so over
+// millions of frames no position strays further than one step from the
+// rectangle and every market keeps coming back to the field.
 TEST(Robustness, MotionForMillionsOfFrames)
 {
     Randomizer().SetState(12345);
@@ -57,26 +57,29 @@ TEST(Robustness, MotionForMillionsOfFrames)
     scene.Markets[1].SetStepY(-INFINITY);
     scene.Motion.MouseX = 400;
     scene.Motion.MouseY = 300;
-    long long outside = 0;
+    scene.Motion.MouseRadius = 0; // no push: nothing resets the steps
+    long long inside = 0, looks = 0;
     for (int frame = 1; frame <= 8'000'000; ++frame) {
         MoveMarkets(scene.Markets, scene.Motion);
+        for (int32_t i = 0; i < scene.Markets.Count(); ++i) {
+            const TAgent& m = scene.Markets[i];
+            ASSERT_TRUE(m.PositionX() >= 3 - 817 && m.PositionX() <= 820 + 817 && m.PositionY() >= 6 - 519 &&
+                        m.PositionY() <= 525 + 519)
+                << "market " << i << " at (" << m.PositionX() << ", " << m.PositionY() << "), frame " << frame;
+        }
         if (frame % 500'000 == 0) {
             scene.Frame(false);
             for (int32_t i = 0; i < scene.Markets.Count(); ++i) {
                 const TAgent& m = scene.Markets[i];
                 ASSERT_FALSE(std::isnan(m.StepX()) || std::isnan(m.StepY())) << "frame " << frame;
-                if (m.PositionX() < 3 || m.PositionX() > 820) ++outside;
+                ++looks;
+                if (m.PositionX() >= 0 && m.PositionX() < 825 && m.PositionY() >= 0 && m.PositionY() < 530) ++inside;
             }
         }
     }
-    // Large steps carry markets beyond the field; each next frame wraps them
-    // back to the edge first, and steps beyond the 32-bit range end at its ends.
-    EXPECT_GT(outside, 0);
-    const TAgent& far = scene.Markets[0];
-    if (std::isinf(far.StepX()) || std::fabs(far.StepX()) > 1e10) {
-        EXPECT_TRUE(far.PositionX() == INT32_MAX || far.PositionX() == INT32_MIN) << far.PositionX();
-    }
+    EXPECT_GT(inside, 0) << "of " << looks;
     // A market pushed by the pointer gets a small step again and stays usable.
+    scene.Motion.MouseRadius = 60;
     TAgent& m = scene.Markets[2];
     m.SetPositionX(410);
     m.SetPositionY(300);

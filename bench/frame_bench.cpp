@@ -2,9 +2,8 @@
 // side by side at several numbers of markets, with the ratio of the two.
 //
 //   build/test/bench/frame_bench --benchmark_repetitions=5
-#include "composer.h"
-#include "designed_field.h"
 #include "literal_frame.h"
+#include "simulation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,38 +16,36 @@ namespace {
 
 using namespace model;
 
-// The designed field with markets placed by the program's own generator.
-struct TScene : reference::TDesignedField {
-    explicit TScene(int markets)
+// The designed start with markets placed inside the field by the simulation's
+// own generator, motion on, and three graph pictures for the curves.
+struct TScene {
+    TSimulation Simulation;
+    TBitmap Pictures[GraphCount] = {{130, 100}, {130, 100}, {130, 100}};
+    std::array<TBitmap*, GraphCount> Graphs{&Pictures[0], &Pictures[1], &Pictures[2]};
+
+    TScene(int markets, TCellSweep sweep)
     {
-        Randomizer().SetState(0);
-        AddMarkets(markets);
+        Simulation.SetCellSweep(sweep);
+        for (int i = 0; i < markets; ++i) {
+            const int32_t x = Simulation.Random().Draw(825);
+            Simulation.CreateMarketAt(x, Simulation.Random().Draw(530));
+        }
+        Simulation.ImagePaintMouseMove(400, 300);
+        Simulation.SetTicked(TCheckBoxId::CB_moveMarkt, true);
     }
 };
 
-void LiteralFrame(benchmark::State& state)
+void Frames(benchmark::State& state, TCellSweep sweep)
 {
-    TScene scene(static_cast<int>(state.range(0)));
+    TScene scene(static_cast<int>(state.range(0)), sweep);
     for (auto _ : state) {
-        MoveMarkets(scene.Markets, scene.Motion);
-        reference::LiteralUpdateCells(scene.Field->Canvas, scene.Field->Surface, scene.Grid, scene.Markets,
-                                      scene.Controls);
-        scene.FinishFrame(false);
+        scene.Simulation.Frame(&scene.Graphs);
         benchmark::ClobberMemory();
     }
 }
 
-void OwnFrame(benchmark::State& state)
-{
-    TScene scene(static_cast<int>(state.range(0)));
-    TFieldComposer composer;
-    for (auto _ : state) {
-        MoveMarkets(scene.Markets, scene.Motion);
-        composer.UpdateCells(scene.Field->Canvas, scene.Field->Surface, scene.Grid, scene.Markets, scene.Controls);
-        scene.FinishFrame(false);
-        benchmark::ClobberMemory();
-    }
-}
+void LiteralFrame(benchmark::State& state) { Frames(state, reference::LiteralUpdateCells); }
+void OwnFrame(benchmark::State& state) { Frames(state, nullptr); }
 
 void Counts(benchmark::internal::Benchmark* b)
 {

@@ -18,12 +18,12 @@ namespace {
 
 void Measure(int markets, double seconds)
 {
-    model::Randomizer().SetState(0);
+    model::TRandom random;
     TMovePlate plate;
     plate.show();
     auto* area = plate.findChild<TImageControl*>(QStringLiteral("ImagePaint"));
     for (int i = 0; i < markets; ++i) {
-        const QPoint p(model::Randomizer().Draw(825), model::Randomizer().Draw(530));
+        const QPoint p(random.Draw(825), random.Draw(530));
         QTest::mouseMove(area, p);
         QTest::mouseClick(area, Qt::LeftButton, {}, p);
     }

@@ -6,15 +6,8 @@
 
 namespace model {
 
-TRandom& Randomizer()
+void TBaseShape::Jitter(double factor, TRandom& random)
 {
-    static TRandom generator;
-    return generator;
-}
-
-void TBaseShape::Jitter(double factor)
-{
-    TRandom& random = Randomizer();
     const Extended x = (static_cast<Extended>(random.Draw(3) - 1) + stepX_) * factor;
     stepX_ = static_cast<double>(x);
     const Extended y = (static_cast<Extended>(random.Draw(3) - 1) + stepY_) * factor;
@@ -53,12 +46,11 @@ void TMarketList::Clear()
     while (!items_.empty()) items_.pop_back();
 }
 
-TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y)
+TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y, TRandom& random)
 {
     auto market = std::make_unique<TAgent>();
     market->SetPositionX(x);
     market->SetPositionY(y);
-    TRandom& random = Randomizer();
     market->SetStepX(random.Draw(3) - 1);
     market->SetStepY(random.Draw(3) - 1);
     market->SetSize(3);
@@ -86,7 +78,7 @@ double LimitStep(double step, int32_t low, int32_t high)
 
 } // namespace
 
-void MoveMarkets(TMarketList& markets, const TMotion& motion)
+void MoveMarkets(TMarketList& markets, const TMotion& motion, TRandom& random)
 {
     for (int32_t i = 0; i < markets.Count(); ++i) {
         TAgent& m = markets[i];
@@ -95,7 +87,7 @@ void MoveMarkets(TMarketList& markets, const TMotion& motion)
             m.SetStepX(Push(motion.AttractSign, m.PositionX(), motion.MouseX));
             m.SetStepY(Push(motion.AttractSign, m.PositionY(), motion.MouseY));
         }
-        m.Jitter(JitterFactor);
+        m.Jitter(JitterFactor, random);
         m.SetStepX(LimitStep(m.StepX(), motion.WrapLeft, motion.WrapRight));
         m.SetStepY(LimitStep(m.StepY(), motion.WrapTop, motion.WrapBottom));
         if (m.PositionX() < motion.WrapLeft) m.SetPositionX(motion.WrapRight);

@@ -11,8 +11,8 @@
 
 namespace model {
 
-// The one linear congruential generator of the process. It starts from state 0
-// in every run and nothing reseeds it, so the same actions give the same steps.
+// The model's linear congruential generator. A simulation owns one; it starts
+// from state 0 and nothing reseeds it, so the same actions give the same steps.
 class TRandom {
 public:
     // r(n): advances the state and yields an integer in 0..n-1.
@@ -27,8 +27,6 @@ public:
 private:
     uint32_t state_ = 0;
 };
-
-TRandom& Randomizer();
 
 class TBaseShape {
 public:
@@ -50,9 +48,9 @@ public:
     void SetFillColor(TColor v) { fillColor_ = v; }
     void SetKind(int32_t v) { kind_ = v; }
 
-    // Adds -1, 0 or +1 to each step and multiplies it by the factor, in extended
-    // precision, x before y; each step is stored as a 64-bit real.
-    void Jitter(double factor);
+    // Adds -1, 0 or +1 to each step (two draws, x before y) and multiplies it by
+    // the factor, in extended precision; each step is stored as a 64-bit real.
+    void Jitter(double factor, TRandom& random);
 
     // Base part of painting: fills with the market's current colour, pen width 1.
     virtual void Draw(TCanvas& canvas);
@@ -106,13 +104,13 @@ inline constexpr double JitterFactor = 1.0001;
 
 // Creates a market at the pointer with a random step of -1, 0 or +1 per axis
 // (two draws, x first) and appends it.
-TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y);
+TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y, TRandom& random);
 
 // One frame of motion: push within the mouse radius, jitter, wrap, step.
 // A step is limited to the wrap rectangle's width (x) and height (y), so a
 // market that leaves the rectangle is back inside after the next frame; a
 // position plus its step saturates at the ends of the 32-bit range.
-void MoveMarkets(TMarketList& markets, const TMotion& motion);
+void MoveMarkets(TMarketList& markets, const TMotion& motion, TRandom& random);
 
 // With motion off markets rest. One that rests outside the drawing area of
 // this size (the last step with motion carried it off) is brought back by the

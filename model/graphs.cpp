@@ -28,6 +28,7 @@ template <class Value>
 void DrawCurve(const TGrid& grid, const TSampledRow& s, TGraphTarget target, TColor colour, int32_t penWidth,
                Value value)
 {
+    if (!target.Picture) return;
     TCanvas& canvas = target.Picture->Canvas;
     canvas.MoveTo(6, CurveY(target.Height, value(grid.Cells(s.Row, s.Col))));
     for (int32_t i = 0; i < GraphSamples; ++i) {

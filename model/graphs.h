@@ -6,9 +6,16 @@
 #include "canvas.h"
 #include "grid.h"
 
+#include <array>
+
 namespace model {
 
 inline constexpr int32_t GraphSamples = 21;
+
+// The three graphs (revenue, production cost, bid price with land price) and the
+// heights of their controls, which the curves use.
+inline constexpr size_t GraphCount = 3;
+inline constexpr std::array<int32_t, GraphCount> GraphHeights{108, 104, 104};
 
 // Which cells the graphs sample: the first market's cell, found by the cell pitch,
 // and the direction towards the middle of the field.
@@ -21,7 +28,8 @@ struct TSampledRow {
 
 TSampledRow SampledRow(const TGrid& grid, const TBaseShape& firstMarket);
 
-// A graph picture with the height of its control, which the curves use.
+// A graph picture with the height of its control, which the curves use; no
+// curve is drawn where there is no picture.
 struct TGraphTarget {
     TBitmap* Picture;
     int32_t Height;

@@ -1,12 +1,9 @@
 // The frame cycle: one frame whenever the event queue is empty, none while paused.
 #include "moveplate.h"
 
-#include "graphs.h"
 #include "imagecontrol.h"
-#include "pictureloader.h"
 
-#include <QCheckBox>
-#include <QMessageBox>
+#include <QLabel>
 
 #include <chrono>
 
@@ -43,62 +40,54 @@ void TMovePlate::ApplicationEvents1Idle()
     }
     if (inFrame_) return; // never a frame inside a frame
     inFrame_ = true;
-    try {
-        RunFrame();
-        lastError_.clear();
-    } catch (const std::exception& error) {
-        inFrame_ = false;
-        ReportFrameError(QString::fromStdString(error.what()));
-        return;
-    }
+    RunFrame();
     inFrame_ = false;
 }
 
-// One frame: the steps in their order. An error ends the frame where it occurs.
+// One frame of the simulation, with the graph pictures loaded afresh when there
+// is a market. A picture that cannot be loaded touches only its own graph.
 void TMovePlate::RunFrame()
 {
-    ++frameCount_;
+    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> pictures;
+    std::array<model::TBitmap*, model::GraphCount> targets{};
+    const bool graphs = !simulation_.Markets().Empty();
+    if (graphs) {
+        TStopwatch watch(frameTimes_.Pictures);
+        const auto now = TGraphPicture::TClock::now();
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            pictures[i] = graphPictures_[i]->Load(now);
+            targets[i] = pictures[i].get();
+        }
+    }
     {
         TStopwatch watch(frameTimes_.Model);
-        if (CB_moveMarkt->isChecked()) model::MoveMarkets(markets_, motion_);
-        else model::SettleMarkets(markets_, motion_, fieldBitmap_->Surface.Width(), fieldBitmap_->Surface.Height());
-        composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, ReadFrameControls());
-        model::DrawMarkets(markets_, fieldBitmap_->Canvas);
+        simulation_.Frame(&targets);
     }
-    if (!markets_.Empty()) DrawGraphs();
     TStopwatch watch(frameTimes_.Present);
-    Present();
+    ImagePaint->ShowPicture(simulation_.Picture());
+    if (!graphs) return;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i]) graphs_[i]->SetPicture(std::move(pictures[i]));
+    ShowGraphProblems();
 }
 
-void TMovePlate::DrawGraphs()
+// At most one message per graph, shown while its file keeps failing and gone
+// as soon as it loads again.
+void TMovePlate::ShowGraphProblems()
 {
-    {
-        TStopwatch watch(frameTimes_.Pictures);
-        Graph1->SetPicture(LoadPicture(QStringLiteral("Graph.bmp")));
-        Graph2->SetPicture(LoadPicture(QStringLiteral("Graph2.bmp")));
-        Graph3->SetPicture(LoadPicture(QStringLiteral("Graph3.bmp")));
+    for (size_t i = 0; i < graphs_.size(); ++i) {
+        QLabel* label = graphProblems_[i];
+        const QString& problem = graphPictures_[i]->Problem();
+        if (problem.isEmpty()) {
+            label->hide();
+            continue;
+        }
+        const QString text = problem + QStringLiteral(" Es wird weiter versucht.");
+        if (label->text() != text) {
+            label->setText(text);
+            label->setFixedWidth(graphs_[i]->width());
+            label->adjustSize();
+        }
+        label->show();
     }
-    TStopwatch watch(frameTimes_.Model);
-    model::DrawGraphCurves(grid_, markets_[0], {&Graph1->Picture(), Graph1->height()},
-                           {&Graph2->Picture(), Graph2->height()}, {&Graph3->Picture(), Graph3->height()},
-                           cb_showG->isChecked(), fieldBitmap_->Canvas);
-}
-
-void TMovePlate::Present()
-{
-    ImagePaint->RequestRepaint();
-    model::CopyRect(fieldBitmap_->Surface, ImagePaint->Picture().Surface, fieldBitmap_->Surface.Width(),
-                    fieldBitmap_->Surface.Height());
-}
-
-// The standard error report. While the frames keep meeting the same error (a
-// picture file that stays missing) it is shown once, so the window stays usable:
-// pausing or clearing the markets stops the loads. No frame runs while it is shown.
-void TMovePlate::ReportFrameError(const QString& text)
-{
-    if (text == lastError_) return;
-    lastError_ = text;
-    ApplicationEvents1.stop();
-    QMessageBox::critical(this, windowTitle(), text);
-    if (!paused_) StartIdle();
 }

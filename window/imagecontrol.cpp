@@ -13,13 +13,21 @@ TImageControl::TImageControl(QWidget* parent) : QWidget(parent)
 
 model::TBitmap& TImageControl::Picture()
 {
-    if (!picture_) picture_ = std::make_unique<model::TBitmap>(width(), height(), model::clWhite);
-    return *picture_;
+    if (!shown()) picture_ = std::make_unique<model::TBitmap>(width(), height(), model::clWhite);
+    return *shown();
 }
 
 void TImageControl::SetPicture(std::unique_ptr<model::TBitmap> picture)
 {
     picture_ = std::move(picture);
+    external_ = nullptr;
+    RequestRepaint();
+}
+
+void TImageControl::ShowPicture(model::TBitmap* picture)
+{
+    external_ = picture;
+    picture_.reset();
     RequestRepaint();
 }
 
@@ -30,9 +38,9 @@ void TImageControl::RequestRepaint()
 
 void TImageControl::paintEvent(QPaintEvent*)
 {
-    if (!picture_) return;
+    if (!shown()) return;
     const auto start = std::chrono::steady_clock::now();
-    const model::TSurface& s = picture_->Surface;
+    const model::TSurface& s = shown()->Surface;
     if (shown_.width() != s.Width() || shown_.height() != s.Height())
         shown_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
     // 0x00BBGGRR to 0xFFRRGGBB

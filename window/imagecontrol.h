@@ -16,9 +16,11 @@ public:
 
     // The picture, created white at the control's size the first time it is used.
     model::TBitmap& Picture();
-    bool HasPicture() const { return picture_ != nullptr; }
+    bool HasPicture() const { return shown() != nullptr; }
     // Replaces the picture (a freshly loaded bitmap with its own canvas).
     void SetPicture(std::unique_ptr<model::TBitmap> picture);
+    // Shows a picture that others own and paint on (null: none).
+    void ShowPicture(model::TBitmap* picture);
     // Asks for a repaint at the next opportunity; the picture is shown as it is then.
     void RequestRepaint();
     // Time spent turning the picture into the screen's format, in seconds.
@@ -35,7 +37,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }
+
     std::unique_ptr<model::TBitmap> picture_;
+    model::TBitmap* external_ = nullptr;
     QImage shown_; // the picture in the screen's pixel format
     bool leftPressed_ = false;
     double paintSeconds_ = 0;

@@ -4,6 +4,8 @@
 #include "mouseupbutton.h"
 #include "moveplate.h"
 
+#include "graphs.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -52,27 +54,32 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top, const QStrin
     return l;
 }
 
-QCheckBox* CheckBox(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text,
-                    bool ticked)
+// A check box of the simulation, in its designed start state.
+QCheckBox* CheckBox(QWidget* parent, model::TCheckBoxId id, int left, int top, int width, int height,
+                    const QString& text)
 {
-    auto* c = Named(new QCheckBox(text, parent), name);
+    const model::TCheckBoxSpec& spec = model::Spec(id);
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
     c->setFont(Tahoma(11));
     SetColour(c, QPalette::WindowText, Qt::white);
-    c->setChecked(ticked);
+    c->setChecked(spec.Ticked);
     c->setGeometry(left, top, width, height);
     return c;
 }
 
+// A scroll bar of the simulation, with its designed range, steps and position.
 // Scroll bars and buttons keep the system's own colours.
-QScrollBar* ScrollBar(QWidget* parent, const char* name, int left, int top, int min, int max, int position,
-                      int pageStep)
+QScrollBar* ScrollBar(QWidget* parent, model::TScrollBarId id, int left, int top)
 {
-    auto* s = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    const model::TScrollBarSpec& spec = model::Spec(id);
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
     s->setPalette(QApplication::palette());
-    s->setRange(min, max);
+    s->setRange(spec.Min, spec.Max);
     s->setSingleStep(1);
-    s->setPageStep(pageStep);
-    s->setValue(position);
+    s->setPageStep(spec.PageStep);
+    s->setValue(spec.Position);
     s->setGeometry(left, top, 97, 15);
     s->setFocusPolicy(Qt::StrongFocus);
     return s;
@@ -104,7 +111,27 @@ TImageControl* Image(QWidget* parent, const char* name, int left, int top, int w
     return i;
 }
 
+// Over a graph while its picture file keeps failing: what is wrong, in white
+// on dark red, over the top of the last good picture.
+QLabel* ProblemLabel(TImageControl* graph)
+{
+    auto* l = new QLabel(graph);
+    l->setObjectName(graph->objectName() + QStringLiteral("_Problem"));
+    l->setFont(Tahoma(10));
+    l->setWordWrap(true);
+    l->setMargin(2);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    SetColour(l, QPalette::Window, QColor(0x80, 0, 0));
+    SetColour(l, QPalette::WindowText, Qt::white);
+    l->hide();
+    return l;
+}
+
 } // namespace
+
+using model::TCheckBoxId;
+using model::TScrollBarId;
 
 void TMovePlate::CreateControls()
 {
@@ -129,22 +156,22 @@ void TMovePlate::CreateControls()
     Label2 = Label(w, "Label2", 942, 12, QStringLiteral("0000"));
     Label3 = Label(w, "Label3", 692, 659, QStringLiteral("MausRadius:"));
     Label_Radius = Label(w, "Label_Radius", 764, 659, QStringLiteral("____"));
-    Graph1 = Image(w, "Graph1", 861, 285, 132, 108);
+    Graph1 = Image(w, "Graph1", 861, 285, 132, model::GraphHeights[0]);
     Label_Umsatzkurve = Label(w, "Label_Umsatzkurve", 864, 263, QStringLiteral("Umsatzkurve V:"));
-    Graph2 = Image(w, "Graph2", 861, 441, 132, 104);
+    Graph2 = Image(w, "Graph2", 861, 441, 132, model::GraphHeights[1]);
     Label5 = Label(w, "Label5", 864, 427, QStringLiteral("Produktionskosten C:"));
-    Graph3 = Image(w, "Graph3", 861, 617, 132, 104);
+    Graph3 = Image(w, "Graph3", 861, 617, 132, model::GraphHeights[2]);
     Label4 = Label(w, "Label4", 864, 582, QStringLiteral("Bid-Preis-Kurve BPK"));
     Label6 = Label(w, "Label6", 864, 595, QStringLiteral("und Boden-Marktpreis:"));
     Label8 = Label(w, "Label8", 390, 545,
                    QStringLiteral("In der Zeichenfläche mit der linken Maustaste klicken, um einen zentralen Bereich zu erstellen."));
     Label8->setAutoFillBackground(true);
     SetColour(Label8, QPalette::Window, QApplication::palette().color(QPalette::Shadow));
-    ScrollBar1 = ScrollBar(w, "ScrollBar1", 692, 679, 0, 200, 60, 1);
+    ScrollBar1 = ScrollBar(w, TScrollBarId::ScrollBar1, 692, 679);
     Button2 = PushButton<TMouseUpButton>(w, "Button2", 692, 701, 97, 20, QStringLiteral("Attract/Repel"));
-    CB_moveMarkt = CheckBox(w, "CB_moveMarkt", 692, 636, 97, 13, QStringLiteral("Märkte bewegen"), false);
+    CB_moveMarkt = CheckBox(w, TCheckBoxId::CB_moveMarkt, 692, 636, 97, 13, QStringLiteral("Märkte bewegen"));
     ButtonPause = PushButton<QPushButton>(w, "ButtonPause", 864, 79, 105, 18, QStringLiteral("Pause"));
-    CB_Distanz = CheckBox(w, "CB_Distanz", 864, 30, 103, 13, QStringLiteral("Distanzen anzeigen"), false);
+    CB_Distanz = CheckBox(w, TCheckBoxId::CB_Distanz, 864, 30, 103, 13, QStringLiteral("Distanzen anzeigen"));
     GB_Backgr = GroupBox(w, "GB_Backgr", 6, 0, 835, 545, QString());
     GB_Backgr->setAutoFillBackground(true);
     ImagePaint = Image(GB_Backgr, "ImagePaint", 8, 11, 825, 530);
@@ -157,14 +184,14 @@ void TMovePlate::CreateControls()
     Lbl_KundSens = Label(GroupBox2, "Lbl_KundSens", 138, 55, QStringLiteral("____"));
     Lbl_GewinnText = Label(GroupBox2, "Lbl_GewinnText", 81, 73, QStringLiteral("Gewinn G:"));
     Lbl_Gewinn = Label(GroupBox2, "Lbl_Gewinn", 138, 73, QStringLiteral("____"));
-    SB_BetrGr = ScrollBar(GroupBox2, "SB_BetrGr", 168, 16, 1, 100, 60, 10);
-    SB_Gewinn = ScrollBar(GroupBox2, "SB_Gewinn", 168, 70, 1, 200, 10, 10);
-    SB_KundSens = ScrollBar(GroupBox2, "SB_KundSens", 168, 52, 1, 300, 20, 10);
-    SB_TransKostAbh = ScrollBar(GroupBox2, "SB_TransKostAbh", 168, 34, 1, 300, 50, 10);
-    CB_ProdKost = CheckBox(w, "CB_ProdKost", 12, 588, 145, 13, QStringLiteral("Produktionskosten anzeigen"), false);
+    SB_BetrGr = ScrollBar(GroupBox2, TScrollBarId::SB_BetrGr, 168, 16);
+    SB_Gewinn = ScrollBar(GroupBox2, TScrollBarId::SB_Gewinn, 168, 70);
+    SB_KundSens = ScrollBar(GroupBox2, TScrollBarId::SB_KundSens, 168, 52);
+    SB_TransKostAbh = ScrollBar(GroupBox2, TScrollBarId::SB_TransKostAbh, 168, 34);
+    CB_ProdKost = CheckBox(w, TCheckBoxId::CB_ProdKost, 12, 588, 145, 13, QStringLiteral("Produktionskosten anzeigen"));
     B_delMarkt = PushButton<QPushButton>(w, "B_delMarkt", 864, 53, 105, 20, QStringLiteral("Märkte löschen"));
-    cb_Umsatz = CheckBox(w, "cb_Umsatz", 12, 570, 97, 13, QStringLiteral("Umsatz anzeigen"), false);
-    cb_bidPrice = CheckBox(w, "cb_bidPrice", 12, 606, 151, 13, QStringLiteral("Bid-Price (Angebote) anzeigen"), true);
+    cb_Umsatz = CheckBox(w, TCheckBoxId::cb_Umsatz, 12, 570, 97, 13, QStringLiteral("Umsatz anzeigen"));
+    cb_bidPrice = CheckBox(w, TCheckBoxId::cb_bidPrice, 12, 606, 151, 13, QStringLiteral("Bid-Price (Angebote) anzeigen"));
     GroupBox1 = GroupBox(w, "GroupBox1", 300, 630, 253, 91, QStringLiteral("Bodenpreisfunktion:"));
     lbl_MaxPrText = Label(GroupBox1, "lbl_MaxPrText", 18, 43, QStringLiteral("Maximalpreis (mp):"));
     Lbl_MaxPr = Label(GroupBox1, "Lbl_MaxPr", 116, 43, QStringLiteral("____"));
@@ -173,12 +200,20 @@ void TMovePlate::CreateControls()
     Label7 = Label(GroupBox1, "Label7", 17, 19, QStringLiteral("f: y = mp / (t * vpt)"));
     Label7->setFont(Tahoma(11, true));
     Label7->adjustSize();
-    Sb_MaxPr = ScrollBar(GroupBox1, "Sb_MaxPr", 146, 40, 1, 2000, 500, 20);
-    Sb_PreisAb = ScrollBar(GroupBox1, "Sb_PreisAb", 146, 58, 1, 20, 6, 3);
-    cb_nutzSto = CheckBox(w, "cb_nutzSto", 300, 606, 241, 13,
-                          QStringLiteral("Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"), true);
-    cb_showG = CheckBox(w, "cb_showG", 300, 588, 319, 13,
-                        QStringLiteral("Bereich der Daten für die Graphen anzeigen = helle Linie"), false);
+    Sb_MaxPr = ScrollBar(GroupBox1, TScrollBarId::Sb_MaxPr, 146, 40);
+    Sb_PreisAb = ScrollBar(GroupBox1, TScrollBarId::Sb_PreisAb, 146, 58);
+    cb_nutzSto = CheckBox(w, TCheckBoxId::cb_nutzSto, 300, 606, 241, 13,
+                          QStringLiteral("Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"));
+    cb_showG = CheckBox(w, TCheckBoxId::cb_showG, 300, 588, 319, 13,
+                        QStringLiteral("Bereich der Daten für die Graphen anzeigen = helle Linie"));
+
+    // In the order of the simulation's ids.
+    scrollBars_ = {{{ScrollBar1, Label_Radius}, {SB_BetrGr, Lbl_BetrGr}, {SB_TransKostAbh, Lbl_TransKostAbh},
+                    {SB_KundSens, Lbl_KundSens}, {SB_Gewinn, Lbl_Gewinn}, {Sb_MaxPr, Lbl_MaxPr},
+                    {Sb_PreisAb, Lbl_PreisAb}}};
+    checkBoxes_ = {cb_Umsatz, CB_ProdKost, cb_bidPrice, CB_Distanz, cb_nutzSto, cb_showG, CB_moveMarkt};
+    graphs_ = {Graph1, Graph2, Graph3};
+    for (size_t i = 0; i < graphs_.size(); ++i) graphProblems_[i] = ProblemLabel(graphs_[i]);
 
     // Keyboard order; group boxes place their children in the cycle.
     QWidget* const tabOrder[] = {ScrollBar1, Button2, CB_moveMarkt, ButtonPause, CB_Distanz,
@@ -198,18 +233,15 @@ void TMovePlate::BindHandlers()
     connect(Button2, &TMouseUpButton::MouseUp, this, &TMovePlate::Button2MouseUp);
     connect(B_delMarkt, &QPushButton::clicked, this, &TMovePlate::B_delMarktClick);
     connect(ButtonPause, &QPushButton::clicked, this, &TMovePlate::ButtonPauseClick);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TMovePlate::ScrollBar1Change);
-    connect(SB_BetrGr, &QScrollBar::valueChanged, this, &TMovePlate::SB_BetrGrChange);
-    connect(SB_Gewinn, &QScrollBar::valueChanged, this, &TMovePlate::SB_GewinnChange);
-    connect(SB_KundSens, &QScrollBar::valueChanged, this, &TMovePlate::SB_KundSensChange);
-    connect(SB_TransKostAbh, &QScrollBar::valueChanged, this, &TMovePlate::SB_TransKostAbhChange);
-    connect(Sb_MaxPr, &QScrollBar::valueChanged, this, &TMovePlate::Sb_MaxPrChange);
-    connect(Sb_PreisAb, &QScrollBar::valueChanged, this, &TMovePlate::Sb_PreisAbChange);
+    // valueChanged fires once per change of position, also from code, never for
+    // an unchanged one: the change notification of the scroll bars.
+    for (size_t i = 0; i < scrollBars_.size(); ++i)
+        connect(scrollBars_[i].Bar, &QScrollBar::valueChanged, this,
+                [this, i](int position) { ScrollBarChange(static_cast<TScrollBarId>(i), position); });
     // toggled fires for a click and for a change made from code, at once, and not
     // for the state the box already has: the click notification of the boxes.
-    connect(cb_bidPrice, &QCheckBox::toggled, this, &TMovePlate::cb_bidPriceClick);
-    connect(cb_nutzSto, &QCheckBox::toggled, this, &TMovePlate::cb_bidPriceClick);
-    connect(CB_ProdKost, &QCheckBox::toggled, this, &TMovePlate::CB_ProdKostClick);
-    connect(cb_Umsatz, &QCheckBox::toggled, this, &TMovePlate::cb_UmsatzClick);
+    for (size_t i = 0; i < checkBoxes_.size(); ++i)
+        connect(checkBoxes_[i], &QCheckBox::toggled, this,
+                [this, i](bool ticked) { CheckBoxClick(static_cast<TCheckBoxId>(i), ticked); });
     connect(&ApplicationEvents1, &QTimer::timeout, this, &TMovePlate::ApplicationEvents1Idle);
 }

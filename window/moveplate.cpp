@@ -20,6 +20,9 @@ namespace {
 
 constexpr QSize DesignedOuterSize(1024, 768);
 
+// The picture files of the graphs, in their order.
+const char* const GraphFiles[] = {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"};
+
 // The pictures the layout gives the graph controls until the first frame loads
 // the files.
 std::unique_ptr<model::TBitmap> LayoutPicture(const QString& name)
@@ -35,12 +38,17 @@ std::unique_ptr<model::TBitmap> LayoutPicture(const QString& name)
 
 } // namespace
 
+using model::TCheckBoxId;
+using model::TScrollBarId;
+
 TMovePlate::TMovePlate()
 {
     CreateControls();
-    for (auto [control, name] : {std::pair{Graph1, "Graph.bmp"}, std::pair{Graph2, "Graph2.bmp"},
-                                 std::pair{Graph3, "Graph3.bmp"}})
-        if (auto picture = LayoutPicture(QString::fromLatin1(name))) control->SetPicture(std::move(picture));
+    for (size_t i = 0; i < graphs_.size(); ++i) {
+        const QString name = QString::fromLatin1(GraphFiles[i]);
+        graphPictures_[i] = std::make_unique<TGraphPicture>(name, LayoutPicture(name));
+    }
+    ShowPlainGraphs();
     move(0, 0);
     resize(DesignedOuterSize);
     FormCreate();
@@ -52,14 +60,14 @@ TMovePlate::TMovePlate()
 TMovePlate::~TMovePlate()
 {
     ApplicationEvents1.stop();
-    FormDestroy();
+    ImagePaint->ShowPicture(nullptr);
 }
 
+// The simulation has started up with the designed controls; the window turns
+// black and its labels show the scroll bars' positions.
 void TMovePlate::FormCreate()
 {
     paused_ = false;
-    grid_.SizeFrom(ImagePaint->width(), ImagePaint->height());
-    markets_.Clear();
     QPalette black = client_->palette();
     black.setColor(QPalette::Window, Qt::black);
     client_->setPalette(black);
@@ -70,27 +78,10 @@ void TMovePlate::FormCreate()
         p.setColor(QPalette::Window, Qt::black); // follows the window's colour
         GB_Backgr->setPalette(p);
     }
-    motion_.WrapLeft = ImagePaint->x() - 5;
-    motion_.WrapTop = ImagePaint->y() - 5;
-    motion_.WrapRight = ImagePaint->width() - 5;
-    motion_.WrapBottom = ImagePaint->height() - 5;
-    motion_.MouseRadius = ScrollBar1->value();
-    ShowInteger(Label_Radius, motion_.MouseRadius);
-    ShowTenths(Lbl_TransKostAbh, SB_TransKostAbh->value());
-    ShowInteger(Lbl_BetrGr, SB_BetrGr->value());
-    ShowTenths(Lbl_KundSens, SB_KundSens->value());
-    ShowInteger(Lbl_Gewinn, SB_Gewinn->value());
-    ShowInteger(Lbl_MaxPr, Sb_MaxPr->value());
-    ShowTenths(Lbl_PreisAb, Sb_PreisAb->value());
-    fieldBitmap_ = model::CreateFieldBitmap(ImagePaint->width(), ImagePaint->height());
-    grid_.BuildGrid(fieldBitmap_->Canvas, ReadUseParams());
-}
-
-void TMovePlate::FormDestroy()
-{
-    markets_.Clear();
-    grid_.Release();
-    fieldBitmap_.reset();
+    for (TScrollBarId bar : {TScrollBarId::ScrollBar1, TScrollBarId::SB_TransKostAbh, TScrollBarId::SB_BetrGr,
+                             TScrollBarId::SB_KundSens, TScrollBarId::SB_Gewinn, TScrollBarId::Sb_MaxPr,
+                             TScrollBarId::Sb_PreisAb})
+        ShowPosition(bar);
 }
 
 void TMovePlate::showEvent(QShowEvent* event)
@@ -110,58 +101,67 @@ void TMovePlate::FitOuterSize()
     resize(DesignedOuterSize - frame);
 }
 
-model::TUseParams TMovePlate::ReadUseParams() const
+void TMovePlate::ShowPosition(TScrollBarId bar)
 {
-    return {SB_BetrGr->value(), SB_KundSens->value(), SB_Gewinn->value(), SB_TransKostAbh->value()};
-}
-
-model::TFrameControls TMovePlate::ReadFrameControls() const
-{
-    model::TFrameControls c;
-    c.Boxes.Distanz = CB_Distanz->isChecked();
-    c.Boxes.ProdKost = CB_ProdKost->isChecked();
-    c.Boxes.BidPrice = cb_bidPrice->isChecked();
-    c.Boxes.Umsatz = cb_Umsatz->isChecked();
-    c.Boxes.NutzSto = cb_nutzSto->isChecked();
-    c.MaxPr = Sb_MaxPr->value();
-    c.PreisAb = Sb_PreisAb->value();
-    return c;
-}
-
-void TMovePlate::ShowInteger(QLabel* label, int position)
-{
-    label->setText(QString::fromStdString(model::FormatInteger(position)));
+    const int32_t position = simulation_.Position(bar);
+    const std::string text = model::Spec(bar).Format == model::TLabelFormat::Integer
+                                 ? model::FormatInteger(position)
+                                 : model::FormatTenths(position, QLocale().decimalPoint().toStdString());
+    QLabel* label = scrollBars_[static_cast<size_t>(bar)].Label;
+    label->setText(QString::fromStdString(text));
     label->adjustSize();
 }
 
-void TMovePlate::ShowTenths(QLabel* label, int position)
+void TMovePlate::ShowTicks()
 {
-    label->setText(QString::fromStdString(model::FormatTenths(position, QLocale().decimalPoint().toStdString())));
-    label->adjustSize();
+    for (size_t i = 0; i < checkBoxes_.size(); ++i) {
+        QCheckBox* box = checkBoxes_[i];
+        const QSignalBlocker quiet(box); // the simulation has run the handlers already
+        box->setChecked(simulation_.Ticked(static_cast<TCheckBoxId>(i)));
+    }
+}
+
+void TMovePlate::ShowMarketCount()
+{
+    Label2->setText(QString::fromStdString(model::FormatInteger(simulation_.Markets().Count())));
+    Label2->adjustSize();
+}
+
+// The graphs' pictures without curves.
+void TMovePlate::ShowPlainGraphs()
+{
+    for (size_t i = 0; i < graphs_.size(); ++i)
+        if (const model::TBitmap* picture = graphPictures_[i]->LastGood()) {
+            auto copy = std::make_unique<model::TBitmap>(picture->Surface.Width(), picture->Surface.Height());
+            copy->Surface = picture->Surface;
+            graphs_[i]->SetPicture(std::move(copy));
+        }
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
 {
-    motion_.MouseX = x;
-    motion_.MouseY = y;
+    simulation_.ImagePaintMouseMove(x, y);
 }
 
 void TMovePlate::ImagePaintClick()
 {
-    model::CreateMarket(markets_, motion_.MouseX, motion_.MouseY);
-    model::DrawMarkets(markets_, ImagePaint->Picture().Canvas);
-    ImagePaint->RequestRepaint();
-    ShowInteger(Label2, markets_.Count());
+    simulation_.ImagePaintClick();
+    ImagePaint->ShowPicture(simulation_.Picture());
+    ShowMarketCount();
 }
 
 void TMovePlate::Button2MouseUp()
 {
-    motion_.AttractSign = -motion_.AttractSign;
+    simulation_.Button2MouseUp();
 }
 
+// No market is left: the count says so, and the graphs show their plain
+// pictures until a market is created again.
 void TMovePlate::B_delMarktClick()
 {
-    markets_.Clear();
+    simulation_.B_delMarktClick();
+    ShowMarketCount();
+    ShowPlainGraphs();
 }
 
 void TMovePlate::ButtonPauseClick()
@@ -170,65 +170,18 @@ void TMovePlate::ButtonPauseClick()
     QPalette p = GB_Backgr->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Window) == QColor(Qt::red) ? QColor(Qt::black) : QColor(Qt::red));
     GB_Backgr->setPalette(p);
-    if (!paused_) StartIdle();
+    if (paused_) ApplicationEvents1.stop();
+    else StartIdle();
 }
 
-void TMovePlate::ScrollBar1Change()
+void TMovePlate::ScrollBarChange(TScrollBarId bar, int position)
 {
-    motion_.MouseRadius = ScrollBar1->value();
-    ShowInteger(Label_Radius, motion_.MouseRadius);
+    simulation_.SetPosition(bar, position);
+    ShowPosition(bar);
 }
 
-void TMovePlate::SB_BetrGrChange()
+void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
 {
-    ShowInteger(Lbl_BetrGr, SB_BetrGr->value());
-    grid_.ApplyBetrGr(SB_BetrGr->value());
-}
-
-void TMovePlate::SB_GewinnChange()
-{
-    ShowInteger(Lbl_Gewinn, SB_Gewinn->value());
-    grid_.ApplyGewinn(SB_Gewinn->value());
-}
-
-void TMovePlate::SB_KundSensChange()
-{
-    ShowTenths(Lbl_KundSens, SB_KundSens->value());
-    grid_.ApplyKundSens(SB_KundSens->value());
-}
-
-void TMovePlate::SB_TransKostAbhChange()
-{
-    ShowTenths(Lbl_TransKostAbh, SB_TransKostAbh->value());
-    grid_.ApplyTransKostAbh(SB_TransKostAbh->value());
-}
-
-void TMovePlate::Sb_MaxPrChange()
-{
-    ShowInteger(Lbl_MaxPr, Sb_MaxPr->value());
-}
-
-void TMovePlate::Sb_PreisAbChange()
-{
-    ShowTenths(Lbl_PreisAb, Sb_PreisAb->value());
-}
-
-// The display boxes untick each other; a change made here runs the other box's
-// handler at once, so one click runs a whole chain before the next frame.
-void TMovePlate::cb_bidPriceClick()
-{
-    CB_ProdKost->setChecked(false);
-    cb_Umsatz->setChecked(false);
-}
-
-void TMovePlate::CB_ProdKostClick()
-{
-    cb_bidPrice->setChecked(false);
-    cb_Umsatz->setChecked(false);
-}
-
-void TMovePlate::cb_UmsatzClick()
-{
-    cb_bidPrice->setChecked(false);
-    CB_ProdKost->setChecked(false);
+    simulation_.SetTicked(box, ticked);
+    ShowTicks();
 }

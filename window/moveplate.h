@@ -1,16 +1,15 @@
-// The main window: its designed layout, start-up, the frame cycle, pause, the
-// handlers of its controls and shutdown.
+// The main window: its designed layout over the simulation, the wiring of its
+// controls, the frame cycle with pause, the graph pictures and shutdown.
 #pragma once
 
-#include "agenten.h"
-#include "canvas.h"
-#include "composer.h"
-#include "grid.h"
-#include "render.h"
+#include "controls.h"
+#include "graphpicture.h"
+#include "simulation.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -30,17 +29,18 @@ public:
 
     // State of the model, readable for tests.
     bool Paused() const { return paused_; }
-    long long FrameCount() const { return frameCount_; }
-    const model::TMarketList& Markets() const { return markets_; }
-    const model::TGrid& Grid() const { return grid_; }
-    const model::TMotion& Motion() const { return motion_; }
-    const model::TBitmap& FieldBitmap() const { return *fieldBitmap_; }
+    long long FrameCount() const { return simulation_.FrameCount(); }
+    const model::TSimulation& Simulation() const { return simulation_; }
+    const model::TMarketList& Markets() const { return simulation_.Markets(); }
+    const model::TGrid& Grid() const { return simulation_.Grid(); }
+    const model::TMotion& Motion() const { return simulation_.Motion(); }
+    const model::TBitmap& FieldBitmap() const { return simulation_.FieldBitmap(); }
 
     // Where a frame's time goes, summed over all frames so far.
     struct TFrameTimes {
-        double Model = 0;    // motion, cells, markets, curves
+        double Model = 0;    // the simulation's frame
         double Pictures = 0; // loading the three graph pictures
-        double Present = 0;  // the copy into the drawing area
+        double Present = 0;  // handing the pictures to the controls
     };
     const TFrameTimes& FrameTimes() const { return frameTimes_; }
 
@@ -52,20 +52,18 @@ private:
     void BindHandlers();
     void FitOuterSize();
     void FormCreate();
-    void FormDestroy();
 
     // The frame cycle: runs whenever the event queue is empty and not paused.
     void ApplicationEvents1Idle();
     void RunFrame();
-    void DrawGraphs();
-    void Present();
-    void ReportFrameError(const QString& text);
+    void ShowGraphProblems();
     void StartIdle();
 
-    model::TFrameControls ReadFrameControls() const;
-    model::TUseParams ReadUseParams() const;
-    void ShowInteger(QLabel* label, int position);
-    void ShowTenths(QLabel* label, int position);
+    // What the controls show of the simulation.
+    void ShowPosition(model::TScrollBarId bar);
+    void ShowTicks();
+    void ShowMarketCount();
+    void ShowPlainGraphs();
 
     // Handlers bound by the layout.
     void ImagePaintClick();
@@ -73,16 +71,8 @@ private:
     void Button2MouseUp();
     void B_delMarktClick();
     void ButtonPauseClick();
-    void ScrollBar1Change();
-    void SB_BetrGrChange();
-    void SB_GewinnChange();
-    void SB_KundSensChange();
-    void SB_TransKostAbhChange();
-    void Sb_MaxPrChange();
-    void Sb_PreisAbChange();
-    void cb_bidPriceClick();
-    void CB_ProdKostClick();
-    void cb_UmsatzClick();
+    void ScrollBarChange(model::TScrollBarId bar, int position);
+    void CheckBoxClick(model::TCheckBoxId box, bool ticked);
 
     // Controls, in the order of creation.
     QScrollArea* scroller_ = nullptr;
@@ -135,17 +125,21 @@ private:
     QCheckBox* cb_showG = nullptr;
     QTimer ApplicationEvents1; // idle notifier: a zero timer, stopped while nothing is to run
 
-    // Program state.
-    bool paused_ = false;
-    model::TMarketList markets_;
-    model::TGrid grid_;
-    model::TMotion motion_;
-    std::unique_ptr<model::TBitmap> fieldBitmap_;
-    model::TFieldComposer composer_;
+    // The controls of the simulation with what shows them, in the order of the ids.
+    struct TScrollBarControl {
+        QScrollBar* Bar;
+        QLabel* Label;
+    };
+    std::array<TScrollBarControl, model::ScrollBarCount> scrollBars_{};
+    std::array<QCheckBox*, model::CheckBoxCount> checkBoxes_{};
+    // The graph controls with their picture files, in the order of the graphs.
+    std::array<TImageControl*, model::GraphCount> graphs_{};
+    std::array<QLabel*, model::GraphCount> graphProblems_{};
+    std::array<std::unique_ptr<TGraphPicture>, model::GraphCount> graphPictures_;
 
+    model::TSimulation simulation_;
+    bool paused_ = false;
     bool outerSizeFitted_ = false;
     bool inFrame_ = false;
-    long long frameCount_ = 0;
     TFrameTimes frameTimes_;
-    QString lastError_; // the error the frames keep meeting, reported once
 };

@@ -1,19 +1,12 @@
 #include "replay.h"
 
 #include "bmp.h"
-#include "graphs.h"
-#include "render.h"
 
 namespace e2e {
 
-TModelReplay::TModelReplay(std::string resourcesDirectory) : resources_(std::move(resourcesDirectory))
+TModelReplay::TModelReplay(std::string resourcesDirectory)
+    : resources_(std::move(resourcesDirectory)), blank_(FieldWidth, FieldHeight, model::clWhite)
 {
-    model::Randomizer().SetState(0); // the generator's state at start
-    field_ = model::CreateFieldBitmap(FieldWidth, FieldHeight);
-    grid_.SizeFrom(FieldWidth, FieldHeight);
-    grid_.BuildGrid(field_->Canvas, model::TUseParams{});
-    // Before the first frame the drawing area has no picture; the first frame presents one.
-    shown_ = model::TSurface(FieldWidth, FieldHeight, model::clWhite);
     ShowGraphPictures(LoadGraphPictures());
 }
 
@@ -23,7 +16,7 @@ std::array<std::unique_ptr<model::TBitmap>, 3> TModelReplay::LoadGraphPictures()
             ReadBmp24(resources_ + "/Graph3.bmp")};
 }
 
-void TModelReplay::ShowGraphPictures(std::array<std::unique_ptr<model::TBitmap>, 3> pictures)
+void TModelReplay::ShowGraphPictures(const std::array<std::unique_ptr<model::TBitmap>, 3>& pictures)
 {
     for (size_t i = 0; i < graphs_.size(); ++i) {
         graphs_[i] = model::TSurface(GraphSizes[i].X, GraphSizes[i].Y, WindowBackground);
@@ -33,23 +26,25 @@ void TModelReplay::ShowGraphPictures(std::array<std::unique_ptr<model::TBitmap>,
 
 void TModelReplay::Frame()
 {
-    model::UpdateCells(field_->Canvas, field_->Surface, grid_, markets_, model::TFrameControls{});
-    model::DrawMarkets(markets_, field_->Canvas);
-    if (!markets_.Empty()) {
-        auto pictures = LoadGraphPictures();
-        model::DrawGraphCurves(grid_, markets_[0], {pictures[0].get(), GraphSizes[0].Y},
-                               {pictures[1].get(), GraphSizes[1].Y}, {pictures[2].get(), GraphSizes[2].Y},
-                               /*showG=*/false, field_->Canvas);
-        ShowGraphPictures(std::move(pictures));
+    if (simulation_.Markets().Empty()) {
+        simulation_.Frame();
+        return;
     }
-    shown_ = field_->Surface;
+    auto pictures = LoadGraphPictures();
+    const std::array<model::TBitmap*, 3> targets{pictures[0].get(), pictures[1].get(), pictures[2].get()};
+    simulation_.Frame(&targets);
+    ShowGraphPictures(pictures);
 }
 
 void TModelReplay::Click(int32_t x, int32_t y)
 {
-    model::CreateMarket(markets_, x, y);
-    model::TCanvas canvas(shown_);
-    model::DrawMarkets(markets_, canvas);
+    simulation_.ImagePaintMouseMove(x, y);
+    simulation_.ImagePaintClick();
+}
+
+const model::TSurface& TModelReplay::Shown() const
+{
+    return simulation_.Picture() ? simulation_.Picture()->Surface : blank_;
 }
 
 } // namespace e2e

@@ -3,9 +3,8 @@
 // ("Märkte bewegen" unticked, so no market moves).
 #pragma once
 
-#include "agenten.h"
 #include "canvas.h"
-#include "grid.h"
+#include "simulation.h"
 
 #include <array>
 #include <memory>
@@ -33,24 +32,22 @@ public:
     // painted straight onto the presented picture.
     void Click(int32_t x, int32_t y);
     // "Kundensensibilität vkund" moved to this position.
-    void SetKundSens(int32_t position) { grid_.ApplyKundSens(position); }
+    void SetKundSens(int32_t position) { simulation_.SetPosition(model::TScrollBarId::SB_KundSens, position); }
 
     // The drawing area as it shows now.
-    const model::TSurface& Shown() const { return shown_; }
+    const model::TSurface& Shown() const;
     // The graph control i (0..2) as it shows now.
     const model::TSurface& Graph(size_t i) const { return graphs_[i]; }
-    int32_t MarketCount() const { return markets_.Count(); }
-    const model::TMarketList& Markets() const { return markets_; }
+    int32_t MarketCount() const { return simulation_.Markets().Count(); }
+    const model::TMarketList& Markets() const { return simulation_.Markets(); }
 
 private:
-    void ShowGraphPictures(std::array<std::unique_ptr<model::TBitmap>, 3> pictures);
+    void ShowGraphPictures(const std::array<std::unique_ptr<model::TBitmap>, 3>& pictures);
     std::array<std::unique_ptr<model::TBitmap>, 3> LoadGraphPictures() const;
 
     std::string resources_;
-    std::unique_ptr<model::TBitmap> field_;
-    model::TGrid grid_;
-    model::TMarketList markets_;
-    model::TSurface shown_;
+    model::TSimulation simulation_;
+    model::TSurface blank_; // before the first frame the drawing area has no picture
     std::array<model::TSurface, 3> graphs_;
 };
 

@@ -1,11 +1,11 @@
 // The composer's frame gives every cell field and every pixel exactly as the
 // literal frame does, over many frames of random scenarios.
 #include "composer.h"
-#include "designed_field.h"
 #include "graphs.h"
 #include "literal_frame.h"
 #include "nearest.h"
 #include "real.h"
+#include "simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,12 @@ namespace {
 
 using namespace model;
 
-// One field with its own grid, markets and bitmap, as the window holds them.
-using TWorld = reference::TDesignedField;
+// The program's frame, and the same frame with the literal sweep.
+struct TPair {
+    TSimulation Own;
+    TSimulation Literal;
+    TPair() { Literal.SetCellSweep(reference::LiteralUpdateCells); }
+};
 
 void ExpectSameCells(const TGrid& a, const TGrid& b)
 {
@@ -48,7 +52,7 @@ int32_t Pick(std::mt19937& random, int32_t low, int32_t high)
 
 // Markets inside, on the edges, just outside and far outside the field, some on
 // the same spot and some at equal rounded distances from cells.
-void AddMarkets(std::mt19937& random, TMarketList& a, TMarketList& b, int count)
+void AddMarkets(std::mt19937& random, TSetup& setup, int count)
 {
     for (int i = 0; i < count; ++i) {
         int32_t x = 0, y = 0;
@@ -56,101 +60,117 @@ void AddMarkets(std::mt19937& random, TMarketList& a, TMarketList& b, int count)
         case 0: x = Pick(random, -1200, 2000); y = Pick(random, -1200, 1700); break;
         case 1: x = Pick(random, INT32_MIN, INT32_MAX); y = Pick(random, INT32_MIN, INT32_MAX); break;
         case 2: x = Pick(random, 0, 1) * 828 - 3; y = Pick(random, -3, 533); break;
-        case 3: if (a.Count() > 0) { x = a[a.Count() - 1].PositionX(); y = a[a.Count() - 1].PositionY(); } break;
+        case 3: if (!setup.Markets.empty()) { x = setup.Markets.back().X; y = setup.Markets.back().Y; } break;
         case 4: x = 6 * Pick(random, 0, 137) + 3 + Pick(random, -1, 1) * 30; y = 6 * Pick(random, 0, 87) + 3 + 40; break;
         default: x = Pick(random, 0, 824); y = Pick(random, 0, 529); break;
         }
-        for (TMarketList* list : {&a, &b}) {
-            auto m = std::make_unique<TAgent>();
-            m->SetPositionX(x);
-            m->SetPositionY(y);
-            m->SetSize(3);
-            list->Add(std::move(m));
-        }
+        setup.Markets.push_back({.X = x, .Y = y});
     }
 }
 
-TFrameControls RandomControls(std::mt19937& random)
+// Any combination of the boxes, extreme and designed parameters; motion and
+// the marker line as asked.
+TControls RandomControls(std::mt19937& random, bool move)
 {
-    TFrameControls c;
-    c.Boxes = {Pick(random, 0, 3) == 0, Pick(random, 0, 2) == 0, Pick(random, 0, 1) == 0, Pick(random, 0, 2) == 0,
-               Pick(random, 0, 1) == 0};
+    TControls c = TControls::Designed();
+    auto tick = [&](TCheckBoxId box, bool ticked) { c.Ticked[static_cast<size_t>(box)] = ticked; };
+    auto set = [&](TScrollBarId bar, int32_t position) { c.Positions[static_cast<size_t>(bar)] = position; };
+    tick(TCheckBoxId::CB_Distanz, Pick(random, 0, 3) == 0);
+    tick(TCheckBoxId::CB_ProdKost, Pick(random, 0, 2) == 0);
+    tick(TCheckBoxId::cb_bidPrice, Pick(random, 0, 1) == 0);
+    tick(TCheckBoxId::cb_Umsatz, Pick(random, 0, 2) == 0);
+    tick(TCheckBoxId::cb_nutzSto, Pick(random, 0, 1) == 0);
+    tick(TCheckBoxId::cb_showG, true);
+    tick(TCheckBoxId::CB_moveMarkt, move);
     const int32_t extremes[] = {1, 2, 1999, 2000};
-    c.MaxPr = Pick(random, 0, 3) == 0 ? extremes[Pick(random, 0, 3)] : Pick(random, 1, 2000);
-    c.PreisAb = Pick(random, 1, 20);
+    set(TScrollBarId::Sb_MaxPr, Pick(random, 0, 3) == 0 ? extremes[Pick(random, 0, 3)] : Pick(random, 1, 2000));
+    set(TScrollBarId::Sb_PreisAb, Pick(random, 1, 20));
+    set(TScrollBarId::SB_BetrGr, Pick(random, 0, 1) ? 60 : Pick(random, 1, 100));
+    set(TScrollBarId::SB_KundSens, Pick(random, 0, 1) ? 20 : Pick(random, 1, 300));
+    set(TScrollBarId::SB_Gewinn, Pick(random, 0, 1) ? 10 : Pick(random, 1, 200));
+    set(TScrollBarId::SB_TransKostAbh, Pick(random, 0, 1) ? 50 : Pick(random, 1, 300));
     return c;
 }
 
-void RandomParameters(std::mt19937& random, TGrid& a, TGrid& b)
-{
-    const TUseParams p{Pick(random, 0, 1) ? 60 : Pick(random, 1, 100), Pick(random, 0, 1) ? 20 : Pick(random, 1, 300),
-                       Pick(random, 0, 1) ? 10 : Pick(random, 1, 200), Pick(random, 0, 1) ? 50 : Pick(random, 1, 300)};
-    for (TGrid* g : {&a, &b}) {
-        g->ApplyBetrGr(p.BetrGr);
-        g->ApplyKundSens(p.KundSens);
-        g->ApplyGewinn(p.Gewinn);
-        g->ApplyTransKostAbh(p.TransKostAbh);
-    }
-}
-
+// Whole frames of the program against the same frames with the literal sweep:
+// every cell, every pixel of the field and the canvas state, frame after frame,
+// with what the rest of a frame painted over the field repainted by the next.
 TEST(FrameEquivalence, RandomScenariosOverManyFrames)
 {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
-        TWorld literal, own;
-        TFieldComposer composer;
-        TMotion motion{400, 300, 60, 1, 3, 6, 820, 525};
+        TPair pair;
+        TSetup setup;
         const int sizes[] = {0, 1, 2, 5, 9, 40, 200, 1000};
         for (int frame = 0; frame < 18; ++frame) {
             if (frame % 6 == 0) {
-                literal.Markets.Clear();
-                own.Markets.Clear();
-                AddMarkets(random, literal.Markets, own.Markets, sizes[Pick(random, 0, 7)]);
+                setup.Markets.clear();
+                AddMarkets(random, setup, sizes[Pick(random, 0, 7)]);
+                setup.MouseX = 400;
+                setup.MouseY = 300;
+                pair.Own.Open(setup);
+                pair.Literal.Open(setup);
             }
-            if (frame % 4 == 1) RandomParameters(random, literal.Grid, own.Grid);
-            const TFrameControls controls = RandomControls(random);
-            if (frame % 3 == 2) {
-                // Motion draws from the one generator: both lists take the same draws.
-                const uint32_t state = Randomizer().State();
-                MoveMarkets(literal.Markets, motion);
-                Randomizer().SetState(state);
-                MoveMarkets(own.Markets, motion);
-            }
-            reference::LiteralUpdateCells(literal.Field->Canvas, literal.Field->Surface, literal.Grid,
-                                          literal.Markets, controls);
-            composer.UpdateCells(own.Field->Canvas, own.Field->Surface, own.Grid, own.Markets, controls);
-            ExpectSameCells(literal.Grid, own.Grid);
-            ASSERT_TRUE(literal.Field->Surface == own.Field->Surface) << "frame " << frame;
-            ExpectSameCanvas(literal.Field->Canvas, own.Field->Canvas);
-            // What the rest of a frame paints over the field, which the next frame must repaint.
-            literal.FinishFrame(true);
-            own.FinishFrame(true);
+            // Motion draws from each simulation's own generator: both take the same draws.
+            const TControls controls = RandomControls(random, frame % 3 == 2);
+            pair.Own.SetControls(controls);
+            pair.Literal.SetControls(controls);
+            pair.Literal.Frame();
+            pair.Own.Frame();
+            ExpectSameCells(pair.Literal.Grid(), pair.Own.Grid());
+            ASSERT_TRUE(pair.Literal.FieldBitmap().Surface == pair.Own.FieldBitmap().Surface) << "frame " << frame;
+            ExpectSameCanvas(pair.Literal.FieldBitmap().Canvas, pair.Own.FieldBitmap().Canvas);
         }
     }
+}
+
+// The field as start-up leaves it, for the sweep alone.
+struct TField {
+    std::unique_ptr<TBitmap> Bitmap = CreateFieldBitmap(825, 530);
+    TGrid Grid;
+    TMarketList Markets;
+    TField()
+    {
+        Grid.SizeFrom(825, 530);
+        Grid.BuildGrid(Bitmap->Canvas, TUseParams{});
+    }
+};
+
+void AddSameMarkets(std::mt19937& random, TMarketList& a, TMarketList& b, int count)
+{
+    TSetup setup;
+    AddMarkets(random, setup, count);
+    for (const TMarketState& m : setup.Markets)
+        for (TMarketList* list : {&a, &b}) {
+            TAgent& market = list->Add(std::make_unique<TAgent>());
+            market.SetPositionX(m.X);
+            market.SetPositionY(m.Y);
+            market.SetSize(3);
+        }
 }
 
 // A cell given parameters of its own and a grid moved out of place still give
 // the literal result.
 TEST(FrameEquivalence, IrregularCellsAndAnotherCanvas)
 {
-    TWorld literal, own;
+    TField literal, own;
     TFieldComposer composer;
     std::mt19937 random(7);
-    AddMarkets(random, literal.Markets, own.Markets, 50);
+    AddSameMarkets(random, literal.Markets, own.Markets, 50);
     literal.Grid.Cells(3, 4).KundSens = 77;
     own.Grid.Cells(3, 4).KundSens = 77;
     const TFrameControls controls;
-    reference::LiteralUpdateCells(literal.Field->Canvas, literal.Field->Surface, literal.Grid, literal.Markets, controls);
-    composer.UpdateCells(own.Field->Canvas, own.Field->Surface, own.Grid, own.Markets, controls);
+    reference::LiteralUpdateCells(literal.Bitmap->Canvas, literal.Bitmap->Surface, literal.Grid, literal.Markets, controls);
+    composer.UpdateCells(own.Bitmap->Canvas, own.Bitmap->Surface, own.Grid, own.Markets, controls);
     ExpectSameCells(literal.Grid, own.Grid);
-    EXPECT_TRUE(literal.Field->Surface == own.Field->Surface);
+    EXPECT_TRUE(literal.Bitmap->Surface == own.Bitmap->Surface);
 
     literal.Grid.Cells(0, 0).SetPositionX(100);
     own.Grid.Cells(0, 0).SetPositionX(100);
     TBitmap otherA(300, 200), otherB(300, 200);
-    reference::LiteralUpdateCells(otherA.Canvas, literal.Field->Surface, literal.Grid, literal.Markets, controls);
-    composer.UpdateCells(otherB.Canvas, own.Field->Surface, own.Grid, own.Markets, controls);
+    reference::LiteralUpdateCells(otherA.Canvas, literal.Bitmap->Surface, literal.Grid, literal.Markets, controls);
+    composer.UpdateCells(otherB.Canvas, own.Bitmap->Surface, own.Grid, own.Markets, controls);
     ExpectSameCells(literal.Grid, own.Grid);
     EXPECT_TRUE(otherA.Surface == otherB.Surface);
     ExpectSameCanvas(otherA.Canvas, otherB.Canvas);

@@ -7,6 +7,8 @@
 namespace model {
 namespace {
 
+TRandom random; // the markets' steps play no part here
+
 struct TCaseParams {
     int32_t BetrGr, KundSens, TransKostAbh, Gewinn, MaxPr, PreisAb;
 };
@@ -39,7 +41,7 @@ TEST_P(RentCalculation, GivesTheTabledValues)
     cell.TransKostAbh = c.P.TransKostAbh;
     cell.Gewinn = c.P.Gewinn;
     TMarketList markets;
-    if (c.Distance < NoMarketDistance) CreateMarket(markets, 3 + c.Distance, 3);
+    if (c.Distance < NoMarketDistance) CreateMarket(markets, 3 + c.Distance, 3, random);
     cell.Update(markets, c.P.MaxPr, c.P.PreisAb);
     EXPECT_EQ(cell.Distance(), c.Distance);
     EXPECT_EQ(cell.Umsatz, c.Umsatz);
@@ -90,14 +92,14 @@ TEST(NextMarkt, TakesTheNearestAndTheEarliestOfEqualOnes)
     cell.SetPositionX(100);
     cell.SetPositionY(100);
     TMarketList markets;
-    CreateMarket(markets, 100, 150); // 50
-    CreateMarket(markets, 130, 140); // 50 as well: the earlier one stays
-    CreateMarket(markets, 100, 1100);
+    CreateMarket(markets, 100, 150, random); // 50
+    CreateMarket(markets, 130, 140, random); // 50 as well: the earlier one stays
+    CreateMarket(markets, 100, 1100, random);
     cell.NextMarkt(markets);
     EXPECT_EQ(cell.Distance(), 50);
     EXPECT_EQ(cell.NearMarkt(), 0);
 
-    CreateMarket(markets, 59, 108); // 41.78 rounds to 42
+    CreateMarket(markets, 59, 108, random); // 41.78 rounds to 42
     cell.NextMarkt(markets);
     EXPECT_EQ(cell.Distance(), 42);
     EXPECT_EQ(cell.NearMarkt(), 3);
@@ -111,8 +113,8 @@ TEST(NextMarkt, CountsOnlyMarketsNearerThan1000AndKeepsTheOldIndex)
     EXPECT_EQ(cell.Distance(), 1000);
     EXPECT_EQ(cell.NearMarkt(), 0);
 
-    CreateMarket(markets, 0, 0);
-    CreateMarket(markets, 999, 0);
+    CreateMarket(markets, 0, 0, random);
+    CreateMarket(markets, 999, 0, random);
     markets[0].SetPositionX(1000);
     cell.NextMarkt(markets);
     EXPECT_EQ(cell.Distance(), 999);

@@ -34,6 +34,7 @@ protected:
     TMotion motion{.MouseX = 400, .MouseY = 300, .MouseRadius = 60, .AttractSign = 1,
                    .WrapLeft = 3, .WrapTop = 6, .WrapRight = 820, .WrapBottom = 525};
     TMarketList markets;
+    TRandom random;
 
     TAgent& Place(int32_t x, int32_t y, double stepX = 0, double stepY = 0)
     {
@@ -47,7 +48,7 @@ protected:
     }
 
     // The next draws of r(3) will be these; r(3) - 1 is what the jitter adds.
-    static void NextDraws(std::initializer_list<int32_t> draws) { Randomizer().SetState(test::StateBefore(draws)); }
+    void NextDraws(std::initializer_list<int32_t> draws) { random.SetState(test::StateBefore(draws)); }
 };
 
 struct TPushCase {
@@ -69,7 +70,7 @@ TEST_F(MarketMotion, PushesByATenthOfTheOffsetRoundedHalfToEven)
         TAgent& m = Place(400 + c.Dx, 300 + c.Dy, 7, -7); // the push replaces these steps
         motion.AttractSign = c.Sign;
         NextDraws({1, 1});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         EXPECT_EQ(m.StepX(), Jittered(c.PushX));
         EXPECT_EQ(m.StepY(), Jittered(c.PushY));
         EXPECT_EQ(m.PositionX(), 400 + c.Dx + c.PushX);
@@ -89,7 +90,7 @@ TEST_F(MarketMotion, DesignedPushWithEachJitter)
                 TAgent& m = Place(420, 300);
                 motion.AttractSign = sign;
                 NextDraws({drawX, drawY});
-                MoveMarkets(markets, motion);
+                MoveMarkets(markets, motion, random);
                 const int32_t stepX = drawX - 1 + 2 * sign;
                 const int32_t stepY = drawY - 1;
                 EXPECT_EQ(m.StepX(), Jittered(stepX));
@@ -129,7 +130,7 @@ TEST_F(MarketMotion, PushesOnlyStrictlyWithinTheMouseRadius)
         TAgent& m = Place(400 + c.Dx, 300 + c.Dy, 5, -5);
         motion.MouseRadius = c.Radius;
         NextDraws({1, 1});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         const int32_t stepX = c.Pushed ? c.PushX : 5;
         const int32_t stepY = c.Pushed ? c.PushY : -5;
         EXPECT_EQ(m.StepX(), Jittered(stepX));
@@ -170,7 +171,7 @@ TEST_F(MarketMotion, WrapsAtTheEdgesBeforeTheStep)
         markets.Clear();
         TAgent& m = Place(c.X, c.Y, c.StepX, c.StepY);
         NextDraws({c.DrawX, c.DrawY});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         EXPECT_EQ(m.PositionX(), c.EndX);
         EXPECT_EQ(m.PositionY(), c.EndY);
     }
@@ -181,12 +182,12 @@ TEST_F(MarketMotion, AMarketSteppedOutsideWrapsInTheNextFrame)
     motion.MouseRadius = 0;
     TAgent& m = Place(820, 300, 2, 0);
     NextDraws({2, 1});
-    MoveMarkets(markets, motion);
+    MoveMarkets(markets, motion, random);
     EXPECT_EQ(m.StepX(), 3.0003);
     EXPECT_EQ(m.PositionX(), 823);
 
     NextDraws({1, 1});
-    MoveMarkets(markets, motion);
+    MoveMarkets(markets, motion, random);
     EXPECT_EQ(m.StepX(), 3.00060003); // 3.0003 * 1.0001
     EXPECT_EQ(m.PositionX(), 3 + 3);
     EXPECT_EQ(m.PositionY(), 300);
@@ -204,7 +205,7 @@ TEST_F(MarketMotion, JitterRoundsThroughExtendedPrecision)
                      .WrapLeft = -20000, .WrapTop = -20000, .WrapRight = 20000, .WrapBottom = 20000};
     TAgent& m = Place(400, 300, 7312, -7312);
     NextDraws({2, 0});
-    MoveMarkets(markets, motion);
+    MoveMarkets(markets, motion, random);
     EXPECT_EQ(m.StepX(), std::nextafter(7313.7313, 0.0));
     EXPECT_EQ(m.StepY(), -std::nextafter(7313.7313, 0.0));
     EXPECT_EQ(m.PositionX(), 400 + 7314);
@@ -219,9 +220,9 @@ TEST_F(MarketMotion, EachMarketDrawsXThenYInListOrder)
     TAgent& a = Place(100, 100);
     TAgent& b = Place(200, 200);
     TAgent& c = Place(300, 300);
-    Randomizer().SetState(0);
-    MoveMarkets(markets, motion);
-    EXPECT_EQ(Randomizer().State(), test::StateAfter(6));
+    random.SetState(0);
+    MoveMarkets(markets, motion, random);
+    EXPECT_EQ(random.State(), test::StateAfter(6));
     EXPECT_EQ(a.StepX(), -1.0001);
     EXPECT_EQ(a.StepY(), -1.0001);
     EXPECT_EQ(b.StepX(), 1.0001);
@@ -236,9 +237,9 @@ TEST_F(MarketMotion, EachMarketDrawsXThenYInListOrder)
     EXPECT_EQ(c.PositionY(), 301);
 
     markets.Clear();
-    const uint32_t before = Randomizer().State();
-    MoveMarkets(markets, motion);
-    EXPECT_EQ(Randomizer().State(), before);
+    const uint32_t before = random.State();
+    MoveMarkets(markets, motion, random);
+    EXPECT_EQ(random.State(), before);
 }
 
 struct THugeCase {
@@ -273,17 +274,17 @@ TEST_F(MarketMotion, StepsAreLimitedToTheWrapRectangle)
         markets.Clear();
         TAgent& m = Place(400, 300, c.StepX, c.StepY);
         NextDraws({1, 1});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         EXPECT_EQ(m.PositionX(), c.X1);
         EXPECT_EQ(m.PositionY(), c.Y1);
         NextDraws({1, 1});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         EXPECT_EQ(m.PositionX(), c.X2);
         EXPECT_EQ(m.PositionY(), c.Y2);
         m.SetStepX(0);
         m.SetStepY(0);
         NextDraws({1, 1});
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         EXPECT_EQ(m.PositionX(), c.BackX);
         EXPECT_EQ(m.PositionY(), c.BackY);
     }
@@ -298,11 +299,11 @@ TEST_F(MarketMotion, MarketsWithHugeStepsComeBackEveryOtherFrame)
     int32_t x = 10;
     for (const auto& step : steps) Place(x += 130, 250, step[0], step[1]);
     std::vector<std::array<bool, 2>> wasOutside(markets.Count(), {false, false});
-    Randomizer().SetState(99);
+    random.SetState(99);
     for (int frame = 0; frame < 20000; ++frame) {
         motion.MouseX = (frame * 7) % 825;
         motion.MouseY = (frame * 3) % 530;
-        MoveMarkets(markets, motion);
+        MoveMarkets(markets, motion, random);
         for (int32_t i = 0; i < markets.Count(); ++i) {
             const TAgent& m = markets[i];
             ASSERT_LE(std::fabs(m.StepX()), 817) << "market " << i << ", frame " << frame;
@@ -329,9 +330,9 @@ TEST_F(MarketMotion, MarketsRestOnlyOnTheField)
     const TRest cases[] = {{823, 300, 823, 300}, {825, 300, 3, 300},   {-1, 300, 820, 300}, {400, 530, 400, 6},
                            {400, -1, 400, 525},  {1637, -219, 3, 525}, {0, 529, 0, 529},    {824, 0, 824, 0}};
     for (const TRest& c : cases) Place(c.X, c.Y, 900, -900);
-    const uint32_t state = Randomizer().State();
+    const uint32_t state = random.State();
     SettleMarkets(markets, motion, 825, 530);
-    EXPECT_EQ(Randomizer().State(), state) << "resting draws nothing";
+    EXPECT_EQ(random.State(), state) << "resting draws nothing";
     for (int32_t i = 0; i < markets.Count(); ++i) {
         EXPECT_EQ(markets[i].PositionX(), cases[i].RestX) << "market " << i;
         EXPECT_EQ(markets[i].PositionY(), cases[i].RestY) << "market " << i;
@@ -345,7 +346,7 @@ TEST_F(MarketMotion, PositionPlusStepSaturatesAtTheEndsOfTheRange)
                      .WrapLeft = Min, .WrapTop = Min, .WrapRight = Max, .WrapBottom = Max};
     TAgent& m = Place(Max - 1, Min + 1, 4, -4);
     NextDraws({2, 0}); // steps 5.0005 and -5.0005
-    MoveMarkets(markets, motion);
+    MoveMarkets(markets, motion, random);
     EXPECT_EQ(m.PositionX(), Max);
     EXPECT_EQ(m.PositionY(), Min);
 }

@@ -1,10 +1,10 @@
-// The process-wide random generator and the steps it gives new markets.
+// The model's random generator and the steps it gives new markets.
 #include "agenten.h"
+#include "simulation.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace model {
 namespace {
@@ -13,31 +13,28 @@ using test::DrawFrom;
 using test::NextState;
 using test::StateAfter;
 
-// Run in a fresh process: nothing draws before the first market is created.
-TEST(RandomGeneratorDeathTest, StartsFromStateZeroInEveryRun)
+// A new generator, and the one a new simulation owns, start from state 0.
+TEST(RandomGenerator, StartsFromStateZero)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const bool fresh = Randomizer().State() == 0;
-            const bool firstDraw = Randomizer().Draw(3) == 0 && Randomizer().State() == 1;
-            std::exit(fresh && firstDraw ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(TRandom().State(), 0u);
+    TSimulation simulation;
+    EXPECT_EQ(simulation.Random().State(), 0u);
+    EXPECT_EQ(simulation.Random().Draw(3), 0);
+    EXPECT_EQ(simulation.Random().State(), 1u);
 }
 
 TEST(RandomGenerator, GivesTheKnownSequenceOfThreeWayDraws)
 {
-    Randomizer().SetState(0);
+    TRandom random;
     const int32_t expected[] = {0, 0, 2, 0, 0, 2, 0, 0, 1, 1, 0, 1};
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Randomizer().Draw(3), expected[i]);
+        EXPECT_EQ(random.Draw(3), expected[i]);
         if (i == 0) {
-            EXPECT_EQ(Randomizer().State(), 1u);
+            EXPECT_EQ(random.State(), 1u);
         }
     }
-    EXPECT_EQ(Randomizer().State(), StateAfter(12));
+    EXPECT_EQ(random.State(), StateAfter(12));
 }
 
 // The state wraps modulo 2^32 and the draw takes the upper half of the 64-bit
@@ -49,13 +46,14 @@ TEST(RandomGenerator, FollowsTheCongruentialRuleForAnyRange)
     for (uint32_t start : starts) {
         for (uint32_t n : ranges) {
             SCOPED_TRACE(testing::Message() << "start " << start << " n " << n);
-            Randomizer().SetState(start);
+            TRandom random;
+            random.SetState(start);
             uint32_t s = start;
             for (int i = 0; i < 200; ++i) {
                 s = NextState(s);
-                const int32_t r = Randomizer().Draw(n);
+                const int32_t r = random.Draw(n);
                 ASSERT_EQ(r, DrawFrom(s, n)) << "draw " << i;
-                ASSERT_EQ(Randomizer().State(), s) << "draw " << i;
+                ASSERT_EQ(random.State(), s) << "draw " << i;
                 ASSERT_LT(static_cast<uint32_t>(r), n);
             }
         }
@@ -64,7 +62,7 @@ TEST(RandomGenerator, FollowsTheCongruentialRuleForAnyRange)
 
 TEST(CreateMarket, GivesTheFirstFiveMarketsTheirKnownSteps)
 {
-    Randomizer().SetState(0);
+    TRandom random;
     struct {
         int32_t X, Y;
         double StepX, StepY;
@@ -72,7 +70,7 @@ TEST(CreateMarket, GivesTheFirstFiveMarketsTheirKnownSteps)
         {400, 300, -1, -1}, {10, 20, 1, -1}, {-5, 7000, -1, 1}, {0, 0, -1, -1}, {824, 529, 0, 0},
     };
     TMarketList markets;
-    for (const auto& e : expected) CreateMarket(markets, e.X, e.Y);
+    for (const auto& e : expected) CreateMarket(markets, e.X, e.Y, random);
     ASSERT_EQ(markets.Count(), 5);
     for (int32_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -86,7 +84,7 @@ TEST(CreateMarket, GivesTheFirstFiveMarketsTheirKnownSteps)
         EXPECT_EQ(m.FillColor(), 0u);
     }
     // Two draws per market, none else.
-    EXPECT_EQ(Randomizer().State(), StateAfter(10));
+    EXPECT_EQ(random.State(), StateAfter(10));
 }
 
 // The first draw of a creation sets the x step, the second the y step.
@@ -97,9 +95,10 @@ TEST(CreateMarket, DrawsTheXStepBeforeTheYStep)
     } const cases[] = {{0, 2}, {2, 0}, {1, 2}, {2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "draws " << c.DrawX << ", " << c.DrawY);
-        Randomizer().SetState(test::StateBefore({c.DrawX, c.DrawY}));
+        TRandom random;
+        random.SetState(test::StateBefore({c.DrawX, c.DrawY}));
         TMarketList markets;
-        const TAgent& m = CreateMarket(markets, 1, 2);
+        const TAgent& m = CreateMarket(markets, 1, 2, random);
         EXPECT_EQ(m.StepX(), c.DrawX - 1);
         EXPECT_EQ(m.StepY(), c.DrawY - 1);
         EXPECT_EQ(&m, &markets[0]);

@@ -150,8 +150,8 @@ protected:
     {
         grid.SizeFrom(825, 530);
         grid.BuildGrid(field->Canvas, TUseParams{});
-        Randomizer().SetState(0);
-        CreateMarket(markets, 400, 300);
+        TRandom random;
+        CreateMarket(markets, 400, 300, random);
         UpdateCells(field->Canvas, field->Surface, grid, markets, TFrameControls{});
     }
 

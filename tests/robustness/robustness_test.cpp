@@ -1,7 +1,6 @@
 // The model keeps running: motion for millions of frames, with steps held at
 // the field's size; tens of thousands of markets; no allocation in a frame.
-#include "composer.h"
-#include "designed_field.h"
+#include "simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -34,56 +33,52 @@ namespace {
 
 using namespace model;
 
-struct TScene : reference::TDesignedField {
-    TFieldComposer Composer;
-    void Frame(bool move)
-    {
-        if (move) MoveMarkets(Markets, Motion);
-        Composer.UpdateCells(Field->Canvas, Field->Surface, Grid, Markets, Controls);
-        FinishFrame(true);
-    }
-};
-
 // Steps grow by 1.0001 a frame and would pass what 32 bits hold after about
 // 220,000 frames; they are held at the wrap rectangle's size instead, so over
 // millions of frames no position strays further than one step from the
 // rectangle and every market keeps coming back to the field.
 TEST(Robustness, MotionForMillionsOfFrames)
 {
-    Randomizer().SetState(12345);
-    TScene scene;
-    for (int i = 0; i < 12; ++i) CreateMarket(scene.Markets, 60 * i + 30, 40 * i + 20);
-    scene.Markets[0].SetStepX(1e300); // far along already
-    scene.Markets[1].SetStepY(-INFINITY);
-    scene.Motion.MouseX = 400;
-    scene.Motion.MouseY = 300;
-    scene.Motion.MouseRadius = 0; // no push: nothing resets the steps
+    TRandom random;
+    random.SetState(12345);
+    TMarketList markets;
+    for (int i = 0; i < 12; ++i) CreateMarket(markets, 60 * i + 30, 40 * i + 20, random);
+    markets[0].SetStepX(1e300); // far along already
+    markets[1].SetStepY(-INFINITY);
+    // No push: nothing resets the steps.
+    TMotion motion{.MouseX = 400, .MouseY = 300, .MouseRadius = 0, .AttractSign = 1,
+                   .WrapLeft = 3, .WrapTop = 6, .WrapRight = 820, .WrapBottom = 525};
+    TSimulation simulation;
     long long inside = 0, looks = 0;
     for (int frame = 1; frame <= 8'000'000; ++frame) {
-        MoveMarkets(scene.Markets, scene.Motion);
-        for (int32_t i = 0; i < scene.Markets.Count(); ++i) {
-            const TAgent& m = scene.Markets[i];
+        MoveMarkets(markets, motion, random);
+        for (int32_t i = 0; i < markets.Count(); ++i) {
+            const TAgent& m = markets[i];
             ASSERT_TRUE(m.PositionX() >= 3 - 817 && m.PositionX() <= 820 + 817 && m.PositionY() >= 6 - 519 &&
                         m.PositionY() <= 525 + 519)
                 << "market " << i << " at (" << m.PositionX() << ", " << m.PositionY() << "), frame " << frame;
         }
         if (frame % 500'000 == 0) {
-            scene.Frame(false);
-            for (int32_t i = 0; i < scene.Markets.Count(); ++i) {
-                const TAgent& m = scene.Markets[i];
+            // The markets where they are now, in a frame of the program.
+            TSetup setup;
+            for (int32_t i = 0; i < markets.Count(); ++i) {
+                const TAgent& m = markets[i];
                 ASSERT_FALSE(std::isnan(m.StepX()) || std::isnan(m.StepY())) << "frame " << frame;
+                setup.Markets.push_back({m.PositionX(), m.PositionY(), m.StepX(), m.StepY(), 0, clRed});
                 ++looks;
                 if (m.PositionX() >= 0 && m.PositionX() < 825 && m.PositionY() >= 0 && m.PositionY() < 530) ++inside;
             }
+            simulation.Open(setup);
+            simulation.Frame();
         }
     }
     EXPECT_GT(inside, 0) << "of " << looks;
     // A market pushed by the pointer gets a small step again and stays usable.
-    scene.Motion.MouseRadius = 60;
-    TAgent& m = scene.Markets[2];
+    motion.MouseRadius = 60;
+    TAgent& m = markets[2];
     m.SetPositionX(410);
     m.SetPositionY(300);
-    MoveMarkets(scene.Markets, scene.Motion);
+    MoveMarkets(markets, motion, random);
     EXPECT_LE(std::fabs(m.StepX()), 3.1);
     EXPECT_NEAR(m.PositionX(), 411, 2);
 }
@@ -93,21 +88,27 @@ TEST(Robustness, MotionForMillionsOfFrames)
 // with the markets.
 TEST(Robustness, TensOfThousandsOfMarketsAndNoAllocationInAFrame)
 {
-    Randomizer().SetState(0);
-    TScene scene;
-    scene.AddMarkets(30'000);
-    for (int frame = 0; frame < 3; ++frame) scene.Frame(true);
+    TSimulation simulation;
+    for (int i = 0; i < 30'000; ++i) {
+        const int32_t x = simulation.Random().Draw(825);
+        simulation.CreateMarketAt(x, simulation.Random().Draw(530));
+    }
+    simulation.SetTicked(TCheckBoxId::CB_moveMarkt, true);
+    simulation.SetTicked(TCheckBoxId::cb_showG, true);
+    TBitmap revenue(130, 100), cost(130, 100), price(130, 100);
+    const std::array<TBitmap*, GraphCount> graphs{&revenue, &cost, &price};
+    for (int frame = 0; frame < 3; ++frame) simulation.Frame(&graphs);
     const long long before = allocations.load();
-    for (int frame = 0; frame < 20; ++frame) scene.Frame(true);
+    for (int frame = 0; frame < 20; ++frame) simulation.Frame(&graphs);
     EXPECT_EQ(allocations.load(), before);
 
     // One market more grows the buffers once, then frames allocate nothing again.
-    CreateMarket(scene.Markets, 10, 10);
-    scene.Frame(true);
+    simulation.CreateMarketAt(10, 10);
+    simulation.Frame(&graphs);
     const long long after = allocations.load();
-    for (int frame = 0; frame < 5; ++frame) scene.Frame(true);
+    for (int frame = 0; frame < 5; ++frame) simulation.Frame(&graphs);
     EXPECT_EQ(allocations.load(), after);
-    EXPECT_EQ(scene.Markets.Count(), 30'001);
+    EXPECT_EQ(simulation.Markets().Count(), 30'001);
 }
 
 } // namespace

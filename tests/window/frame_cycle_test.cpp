@@ -1,19 +1,15 @@
 // The frame cycle: frames back to back, none while paused, the red margin, the
-// click that adds a market, the graphs and the report of a missing picture.
+// click that adds a market, clearing the markets and the graphs.
 #include "window_fixture.h"
 
 #include "imagecontrol.h"
+#include "pictureloader.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -96,14 +92,24 @@ TEST_F(FrameCycleTest, AClickWhilePausedAddsAMarketAndPaintsItAtOnce)
     EXPECT_EQ(area->Picture().Surface.Pixel(400, 300), model::clRed);
 }
 
-TEST_F(FrameCycleTest, ClearingKeepsTheCountAndTheNextMarketIsFirstAgain)
+// After clearing, the count says that there is no market and the graphs show
+// their plain pictures; the next market is the first again.
+TEST_F(FrameCycleTest, ClearingShowsNoMarketAndPlainGraphs)
 {
     auto* area = Control<TImageControl>("ImagePaint");
     for (int i = 0; i < 3; ++i) QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100 + 50 * i, 100));
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "3");
+    RunFor(50);
+    auto* graph = Control<TImageControl>("Graph1");
+    const auto plain = LoadPicture(QStringLiteral("Graph.bmp"));
+    ASSERT_FALSE(graph->Picture().Surface == plain->Surface) << "the curve of the first market";
+
     QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
     EXPECT_TRUE(plate->Markets().Empty());
-    EXPECT_EQ(Control<QLabel>("Label2")->text(), "3");
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "0");
+    EXPECT_TRUE(graph->Picture().Surface == plain->Surface) << "the graph still shows a curve";
+    RunFor(50);
+    EXPECT_TRUE(graph->Picture().Surface == plain->Surface) << "a frame without markets drew a curve";
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "1");
 }
@@ -123,7 +129,7 @@ TEST_F(FrameCycleTest, MovingMarketsWrapAtTheDrawingAreasEdges)
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
     Control<QScrollBar>("ScrollBar1")->setValue(0); // no push: the steps come from the generator alone
     Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
-    const uint32_t start = model::Randomizer().State();
+    const uint32_t start = plate->Simulation().Random().State();
     const QPoint places[] = {{2, 300}, {3, 300}, {820, 300}, {821, 300}, {400, 5}, {400, 6}, {400, 525}, {400, 526}};
     for (QPoint p : places) ClickAt(area, p);
     const long long before = plate->FrameCount();
@@ -133,14 +139,14 @@ TEST_F(FrameCycleTest, MovingMarketsWrapAtTheDrawingAreasEdges)
     const long long frames = plate->FrameCount() - before;
 
     // The same markets and draws in the model, within the designed rectangle.
-    const uint32_t after = model::Randomizer().State();
-    model::Randomizer().SetState(start);
+    model::TRandom random;
+    random.SetState(start);
     model::TMarketList expected;
-    for (QPoint p : places) model::CreateMarket(expected, p.x(), p.y());
+    for (QPoint p : places) model::CreateMarket(expected, p.x(), p.y(), random);
     const model::TMotion designed{.MouseX = 400, .MouseY = 526, .MouseRadius = 0, .AttractSign = 1,
                                   .WrapLeft = 3, .WrapTop = 6, .WrapRight = 820, .WrapBottom = 525};
-    for (long long i = 0; i < frames; ++i) model::MoveMarkets(expected, designed);
-    EXPECT_EQ(model::Randomizer().State(), after);
+    for (long long i = 0; i < frames; ++i) model::MoveMarkets(expected, designed, random);
+    EXPECT_EQ(random.State(), plate->Simulation().Random().State());
     ASSERT_EQ(plate->Markets().Count(), expected.Count());
     for (int32_t i = 0; i < expected.Count(); ++i) {
         EXPECT_EQ(plate->Markets()[i].PositionX(), expected[i].PositionX()) << "market " << i;
@@ -177,39 +183,6 @@ TEST_F(FrameCycleTest, GraphsFollowTheFirstMarketWithTheMarkerLine)
     // The light line from the market's centre, 120 pixels to the right.
     EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(450, 300), model::clMoneyGreen);
     EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(519, 300), model::clMoneyGreen);
-}
-
-// A picture missing from the working directory: one report, the window stays
-// usable, and the frames present again once the markets are cleared.
-TEST_F(FrameCycleTest, AMissingPictureIsReportedOnceAndTheWindowStaysUsable)
-{
-    QTemporaryDir empty;
-    const QString home = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(empty.path()));
-    int reports = 0;
-    QString text;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++reports;
-            text = box->text();
-            box->accept();
-        }
-    });
-    closer.start(5);
-    auto* area = Control<TImageControl>("ImagePaint");
-    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(200, 200));
-    RunFor(300);
-    const long long frames = plate->FrameCount();
-    RunFor(100);
-    EXPECT_EQ(reports, 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("Graph.bmp"))) << text.toStdString();
-    EXPECT_GT(plate->FrameCount(), frames) << "frames keep running";
-
-    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
-    RunFor(50);
-    EXPECT_EQ(area->Picture().Surface, plate->FieldBitmap().Surface);
-    ASSERT_TRUE(QDir::setCurrent(home));
 }
 
 } // namespace

@@ -13,7 +13,6 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        model::Randomizer().SetState(0);
         plate = std::make_unique<TMovePlate>();
         plate->show();
     }

@@ -1,0 +1,77 @@
+// The controls the user sets, with their designed ranges and start states: the
+// one place that the simulation and the window's layout both read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace model {
+
+enum class TScrollBarId { ScrollBar1, SB_BetrGr, SB_TransKostAbh, SB_KundSens, SB_Gewinn, Sb_MaxPr, Sb_PreisAb };
+enum class TCheckBoxId { cb_Umsatz, CB_ProdKost, cb_bidPrice, CB_Distanz, cb_nutzSto, cb_showG, CB_moveMarkt };
+
+inline constexpr size_t ScrollBarCount = 7;
+inline constexpr size_t CheckBoxCount = 7;
+
+// How a scroll bar's value label writes its position.
+enum class TLabelFormat { Integer, Tenths };
+
+struct TScrollBarSpec {
+    std::string_view Name;
+    int32_t Min, Max, Position, PageStep;
+    TLabelFormat Format;
+};
+
+struct TCheckBoxSpec {
+    std::string_view Name;
+    bool Ticked;
+};
+
+// In the order of the ids.
+inline constexpr std::array<TScrollBarSpec, ScrollBarCount> ScrollBarSpecs{{
+    {"ScrollBar1", 0, 200, 60, 1, TLabelFormat::Integer},      // MouseRadius
+    {"SB_BetrGr", 1, 100, 60, 10, TLabelFormat::Integer},      // q
+    {"SB_TransKostAbh", 1, 300, 50, 10, TLabelFormat::Tenths}, // vtrans
+    {"SB_KundSens", 1, 300, 20, 10, TLabelFormat::Tenths},     // vkund
+    {"SB_Gewinn", 1, 200, 10, 10, TLabelFormat::Integer},      // G
+    {"Sb_MaxPr", 1, 2000, 500, 20, TLabelFormat::Integer},     // mp
+    {"Sb_PreisAb", 1, 20, 6, 3, TLabelFormat::Tenths},         // vpt
+}};
+
+inline constexpr std::array<TCheckBoxSpec, CheckBoxCount> CheckBoxSpecs{{
+    {"cb_Umsatz", false},
+    {"CB_ProdKost", false},
+    {"cb_bidPrice", true},
+    {"CB_Distanz", false},
+    {"cb_nutzSto", true},
+    {"cb_showG", false},
+    {"CB_moveMarkt", false},
+}};
+
+inline constexpr const TScrollBarSpec& Spec(TScrollBarId id) { return ScrollBarSpecs[static_cast<size_t>(id)]; }
+inline constexpr const TCheckBoxSpec& Spec(TCheckBoxId id) { return CheckBoxSpecs[static_cast<size_t>(id)]; }
+
+std::optional<TScrollBarId> ScrollBarNamed(std::string_view name);
+std::optional<TCheckBoxId> CheckBoxNamed(std::string_view name);
+
+// The positions of the scroll bars and the states of the check boxes.
+struct TControls {
+    std::array<int32_t, ScrollBarCount> Positions{};
+    std::array<bool, CheckBoxCount> Ticked{};
+
+    // As the layout starts them.
+    static constexpr TControls Designed()
+    {
+        TControls c;
+        for (size_t i = 0; i < ScrollBarCount; ++i) c.Positions[i] = ScrollBarSpecs[i].Position;
+        for (size_t i = 0; i < CheckBoxCount; ++i) c.Ticked[i] = CheckBoxSpecs[i].Ticked;
+        return c;
+    }
+    int32_t Position(TScrollBarId id) const { return Positions[static_cast<size_t>(id)]; }
+    bool IsTicked(TCheckBoxId id) const { return Ticked[static_cast<size_t>(id)]; }
+    bool operator==(const TControls&) const = default;
+};
+
+} // namespace model

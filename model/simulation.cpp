@@ -1,0 +1,207 @@
+#include "simulation.h"
+
+#include <algorithm>
+
+namespace model {
+
+TSimulation::TSimulation(TDrawingArea area) : area_(area)
+{
+    grid_.SizeFrom(area_.Width, area_.Height);
+    motion_.WrapLeft = area_.Left - 5;
+    motion_.WrapTop = area_.Top - 5;
+    motion_.WrapRight = area_.Width - 5;
+    motion_.WrapBottom = area_.Height - 5;
+    motion_.MouseRadius = Position(TScrollBarId::ScrollBar1);
+    fieldBitmap_ = CreateFieldBitmap(area_.Width, area_.Height);
+    grid_.BuildGrid(fieldBitmap_->Canvas,
+                    {Position(TScrollBarId::SB_BetrGr), Position(TScrollBarId::SB_KundSens),
+                     Position(TScrollBarId::SB_Gewinn), Position(TScrollBarId::SB_TransKostAbh)});
+}
+
+TSimulation::~TSimulation()
+{
+    markets_.Clear();
+    grid_.Release();
+    fieldBitmap_.reset();
+    picture_.reset();
+}
+
+TFrameControls TSimulation::FrameControls() const
+{
+    TFrameControls c;
+    c.Boxes.Distanz = Ticked(TCheckBoxId::CB_Distanz);
+    c.Boxes.ProdKost = Ticked(TCheckBoxId::CB_ProdKost);
+    c.Boxes.BidPrice = Ticked(TCheckBoxId::cb_bidPrice);
+    c.Boxes.Umsatz = Ticked(TCheckBoxId::cb_Umsatz);
+    c.Boxes.NutzSto = Ticked(TCheckBoxId::cb_nutzSto);
+    c.MaxPr = Position(TScrollBarId::Sb_MaxPr);
+    c.PreisAb = Position(TScrollBarId::Sb_PreisAb);
+    return c;
+}
+
+TBitmap& TSimulation::PictureForPainting()
+{
+    if (!picture_) picture_ = std::make_unique<TBitmap>(area_.Width, area_.Height, clWhite);
+    return *picture_;
+}
+
+// The frame's steps, in their order.
+void TSimulation::Frame(const std::array<TBitmap*, GraphCount>* graphs)
+{
+    ++frameCount_;
+    if (Ticked(TCheckBoxId::CB_moveMarkt)) MoveMarkets(markets_, motion_, random_);
+    const TFrameControls controls = FrameControls();
+    if (sweep_) sweep_(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, controls);
+    else composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, controls);
+    DrawMarkets(markets_, fieldBitmap_->Canvas);
+    if (!markets_.Empty()) {
+        std::array<TGraphTarget, GraphCount> targets{};
+        for (size_t i = 0; i < GraphCount; ++i) targets[i] = {graphs ? (*graphs)[i] : nullptr, GraphHeights[i]};
+        DrawGraphCurves(grid_, markets_[0], targets[0], targets[1], targets[2], Ticked(TCheckBoxId::cb_showG),
+                        fieldBitmap_->Canvas);
+    }
+    const TSurface& field = fieldBitmap_->Surface;
+    CopyRect(field, PictureForPainting().Surface, field.Width(), field.Height());
+}
+
+void TSimulation::SetControls(const TControls& controls)
+{
+    controls_ = controls;
+    ScrollBar1Change();
+    SB_BetrGrChange();
+    SB_TransKostAbhChange();
+    SB_KundSensChange();
+    SB_GewinnChange();
+}
+
+TSetup TSimulation::Setup() const
+{
+    TSetup setup;
+    setup.Controls = controls_;
+    for (int32_t i = 0; i < markets_.Count(); ++i) {
+        const TAgent& m = markets_[i];
+        setup.Markets.push_back({m.PositionX(), m.PositionY(), m.StepX(), m.StepY(), m.Kind(), m.FillColor()});
+    }
+    setup.RandomState = random_.State();
+    setup.AttractSign = motion_.AttractSign;
+    setup.MouseX = motion_.MouseX;
+    setup.MouseY = motion_.MouseY;
+    return setup;
+}
+
+void TSimulation::Open(const TSetup& setup)
+{
+    SetControls(setup.Controls);
+    markets_.Clear();
+    for (const TMarketState& state : setup.Markets) {
+        TAgent& m = markets_.Add(std::make_unique<TAgent>());
+        m.SetPositionX(state.X);
+        m.SetPositionY(state.Y);
+        m.SetSize(3);
+        m.SetStepX(state.StepX);
+        m.SetStepY(state.StepY);
+        m.SetKind(state.Kind);
+        m.SetFillColor(state.FillColor);
+    }
+    random_.SetState(setup.RandomState);
+    motion_.AttractSign = setup.AttractSign;
+    motion_.MouseX = setup.MouseX;
+    motion_.MouseY = setup.MouseY;
+}
+
+void TSimulation::ImagePaintMouseMove(int32_t x, int32_t y)
+{
+    motion_.MouseX = x;
+    motion_.MouseY = y;
+}
+
+TAgent& TSimulation::CreateMarketAt(int32_t x, int32_t y)
+{
+    return CreateMarket(markets_, x, y, random_);
+}
+
+void TSimulation::ImagePaintClick()
+{
+    CreateMarketAt(motion_.MouseX, motion_.MouseY);
+    DrawMarkets(markets_, PictureForPainting().Canvas);
+}
+
+void TSimulation::B_delMarktClick()
+{
+    markets_.Clear();
+}
+
+void TSimulation::Button2MouseUp()
+{
+    motion_.AttractSign = -motion_.AttractSign;
+}
+
+bool TSimulation::SetPosition(TScrollBarId bar, int32_t position)
+{
+    const TScrollBarSpec& spec = Spec(bar);
+    position = std::clamp(position, spec.Min, spec.Max);
+    int32_t& current = controls_.Positions[static_cast<size_t>(bar)];
+    if (position == current) return false;
+    current = position;
+    switch (bar) {
+    case TScrollBarId::ScrollBar1: ScrollBar1Change(); break;
+    case TScrollBarId::SB_BetrGr: SB_BetrGrChange(); break;
+    case TScrollBarId::SB_TransKostAbh: SB_TransKostAbhChange(); break;
+    case TScrollBarId::SB_KundSens: SB_KundSensChange(); break;
+    case TScrollBarId::SB_Gewinn: SB_GewinnChange(); break;
+    case TScrollBarId::Sb_MaxPr: // mp and vpt are read by every frame
+    case TScrollBarId::Sb_PreisAb: break;
+    }
+    return true;
+}
+
+void TSimulation::ScrollBar1Change() { motion_.MouseRadius = Position(TScrollBarId::ScrollBar1); }
+void TSimulation::SB_BetrGrChange() { grid_.ApplyBetrGr(Position(TScrollBarId::SB_BetrGr)); }
+void TSimulation::SB_TransKostAbhChange() { grid_.ApplyTransKostAbh(Position(TScrollBarId::SB_TransKostAbh)); }
+void TSimulation::SB_KundSensChange() { grid_.ApplyKundSens(Position(TScrollBarId::SB_KundSens)); }
+void TSimulation::SB_GewinnChange() { grid_.ApplyGewinn(Position(TScrollBarId::SB_Gewinn)); }
+
+void TSimulation::SetTicked(TCheckBoxId box, bool ticked)
+{
+    bool& current = controls_.Ticked[static_cast<size_t>(box)];
+    if (current == ticked) return;
+    current = ticked;
+    switch (box) {
+    case TCheckBoxId::cb_bidPrice:
+    case TCheckBoxId::cb_nutzSto: cb_bidPriceClick(); break;
+    case TCheckBoxId::CB_ProdKost: CB_ProdKostClick(); break;
+    case TCheckBoxId::cb_Umsatz: cb_UmsatzClick(); break;
+    case TCheckBoxId::CB_moveMarkt: CB_moveMarktClick(); break;
+    case TCheckBoxId::CB_Distanz:
+    case TCheckBoxId::cb_showG: break;
+    }
+}
+
+// The display boxes untick each other; a change made here runs the other box's
+// handler at once, so one click runs a whole chain.
+void TSimulation::cb_bidPriceClick()
+{
+    SetTicked(TCheckBoxId::CB_ProdKost, false);
+    SetTicked(TCheckBoxId::cb_Umsatz, false);
+}
+
+void TSimulation::CB_ProdKostClick()
+{
+    SetTicked(TCheckBoxId::cb_bidPrice, false);
+    SetTicked(TCheckBoxId::cb_Umsatz, false);
+}
+
+void TSimulation::cb_UmsatzClick()
+{
+    SetTicked(TCheckBoxId::cb_bidPrice, false);
+    SetTicked(TCheckBoxId::CB_ProdKost, false);
+}
+
+// Markets come to rest where motion leaves them, but never outside the
+// drawing area: one that the last step carried off is brought back.
+void TSimulation::CB_moveMarktClick()
+{
+    if (!Ticked(TCheckBoxId::CB_moveMarkt)) SettleMarkets(markets_, motion_, area_.Width, area_.Height);
+}
+
+} // namespace model

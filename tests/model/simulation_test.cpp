@@ -1,0 +1,64 @@
+// The simulation as the front ends drive it: the scroll bars' handlers, motion
+// coming to rest, and a session taken over by another through its setup.
+#include "simulation.h"
+
+#include <gtest/gtest.h>
+
+namespace model {
+namespace {
+
+// A position is held to the bar's range; an unchanged one runs no handler.
+TEST(Simulation, ScrollBarsHoldTheirRangeAndFeedTheModel)
+{
+    TSimulation s;
+    EXPECT_TRUE(s.SetPosition(TScrollBarId::SB_KundSens, 999));
+    EXPECT_EQ(s.Position(TScrollBarId::SB_KundSens), 300);
+    for (const TCell& cell : s.Grid().All()) ASSERT_EQ(cell.KundSens, 300);
+    EXPECT_FALSE(s.SetPosition(TScrollBarId::SB_KundSens, 300));
+    EXPECT_TRUE(s.SetPosition(TScrollBarId::ScrollBar1, -5));
+    EXPECT_EQ(s.Motion().MouseRadius, 0);
+    EXPECT_TRUE(s.SetPosition(TScrollBarId::Sb_MaxPr, 2000));
+    EXPECT_EQ(s.FrameControls().MaxPr, 2000);
+}
+
+// Switching motion off leaves no market outside the drawing area.
+TEST(Simulation, MarketsComeToRestOnTheField)
+{
+    TSimulation s;
+    TSetup setup;
+    setup.Controls.Ticked[static_cast<size_t>(TCheckBoxId::CB_moveMarkt)] = true;
+    setup.Markets = {{.X = 1200, .Y = 300}, {.X = 823, .Y = 300}};
+    s.Open(setup);
+    s.SetTicked(TCheckBoxId::CB_moveMarkt, false);
+    EXPECT_EQ(s.Markets()[0].PositionX(), 3);
+    EXPECT_EQ(s.Markets()[1].PositionX(), 823);
+}
+
+// A session opened from another's setup goes on exactly as the other does:
+// the same field and the same motion, frame after frame.
+TEST(Simulation, ASessionOpenedFromASetupGoesOnIdentically)
+{
+    TSimulation a;
+    a.SetTicked(TCheckBoxId::CB_moveMarkt, true);
+    a.SetPosition(TScrollBarId::SB_BetrGr, 80);
+    for (auto [x, y] : {std::pair{400, 300}, {120, 80}, {700, 500}, {405, 310}}) {
+        a.ImagePaintMouseMove(x, y);
+        a.ImagePaintClick();
+        a.Frame();
+    }
+    a.Button2MouseUp();
+    a.ImagePaintClick(); // a new market, black until its first frame
+
+    TSimulation b;
+    b.Open(a.Setup());
+    EXPECT_EQ(b.Setup(), a.Setup());
+    for (int frame = 0; frame < 100; ++frame) {
+        a.Frame();
+        b.Frame();
+        ASSERT_TRUE(a.FieldBitmap().Surface == b.FieldBitmap().Surface) << "frame " << frame;
+        ASSERT_EQ(a.Setup(), b.Setup()) << "frame " << frame;
+    }
+}
+
+} // namespace
+} // namespace model

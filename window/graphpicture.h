@@ -1,0 +1,41 @@
+// One graph's background picture as the frames load it from its file: a
+// problem with the file touches only this graph, which keeps its last good
+// picture meanwhile; a file that fails once (caught while it is being written)
+// is tried again before anything is reported.
+#pragma once
+
+#include "canvas.h"
+
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class TGraphPicture {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    // A file keeps failing once this many loads in a row, over at least this
+    // long, have failed; then its problem is reported.
+    static constexpr int ReportAfterFailures = 3;
+    static constexpr std::chrono::milliseconds ReportAfterTime{500};
+
+    // `initial`: the picture shown until the file first loads (may be null).
+    TGraphPicture(QString fileName, std::unique_ptr<model::TBitmap> initial);
+
+    // Loads the file for a frame: a fresh copy of its picture for the curves,
+    // or of the last good one while the file cannot be loaded.
+    std::unique_ptr<model::TBitmap> Load(TClock::time_point now);
+    // The last good picture, as the file gave it.
+    const model::TBitmap* LastGood() const { return lastGood_.get(); }
+    // While the file keeps failing: the reason, in words that name the file.
+    // Empty otherwise.
+    const QString& Problem() const { return problem_; }
+
+private:
+    QString fileName_;
+    std::unique_ptr<model::TBitmap> lastGood_;
+    int failures_ = 0;
+    TClock::time_point firstFailure_{};
+    QString problem_;
+};

@@ -107,6 +107,7 @@ void TSimulation::Open(const TSetup& setup)
     motion_.AttractSign = setup.AttractSign;
     motion_.MouseX = setup.MouseX;
     motion_.MouseY = setup.MouseY;
+    CB_moveMarktClick(); // at rest on the field when motion is off
 }
 
 void TSimulation::ImagePaintMouseMove(int32_t x, int32_t y)

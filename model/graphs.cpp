@@ -9,6 +9,8 @@ namespace model {
 
 namespace {
 
+int32_t HalfUmsatz(const TCell& c) { return RoundToInt32(static_cast<Extended>(c.Umsatz) / 2); }
+
 int32_t CellIndex(int32_t position)
 {
     return RoundToInt32((static_cast<Extended>(position) - CellOffset) / CellPitch);
@@ -52,13 +54,26 @@ TSampledRow SampledRow(const TGrid& grid, const TBaseShape& firstMarket)
     return s;
 }
 
+std::vector<TCurveSample> CurveSamples(const TGrid& grid, const TBaseShape& firstMarket)
+{
+    std::vector<TCurveSample> samples;
+    const TSampledRow s = SampledRow(grid, firstMarket);
+    if (!s.Inside) return samples;
+    for (int32_t i = 0; i < GraphSamples; ++i) {
+        const int32_t col = s.Col + s.Dir * i;
+        if (col < 0 || col >= grid.ColCount()) break;
+        const TCell& c = grid.Cells(s.Row, col);
+        samples.push_back({col, s.Row, 6 * i + 6, HalfUmsatz(c), c.ProdKost, c.BidPr, c.BodenPreis});
+    }
+    return samples;
+}
+
 void DrawGraphCurves(const TGrid& grid, const TBaseShape& firstMarket, TGraphTarget revenue, TGraphTarget cost,
                      TGraphTarget price, bool showG, TCanvas& field)
 {
     const TSampledRow s = SampledRow(grid, firstMarket);
     if (!s.Inside) return;
-    DrawCurve(grid, s, revenue, clBlue, 1,
-              [](const TCell& c) { return RoundToInt32(static_cast<Extended>(c.Umsatz) / 2); });
+    DrawCurve(grid, s, revenue, clBlue, 1, HalfUmsatz);
     DrawCurve(grid, s, cost, clRed, 1, [](const TCell& c) { return c.ProdKost; });
     DrawCurve(grid, s, price, clGreen, 1, [](const TCell& c) { return c.BidPr; });
     DrawCurve(grid, s, price, clOlive, 2, [](const TCell& c) { return c.BodenPreis; });

@@ -7,6 +7,7 @@
 #include "grid.h"
 
 #include <array>
+#include <vector>
 
 namespace model {
 
@@ -27,6 +28,17 @@ struct TSampledRow {
 };
 
 TSampledRow SampledRow(const TGrid& grid, const TBaseShape& firstMarket);
+
+// One sample of the curves: the cell it is taken from and the values the four
+// curves draw there (the revenue halved, as the revenue graph shows it).
+struct TCurveSample {
+    int32_t Col, Row, X; // X: where the graphs draw it, 6i + 6
+    int32_t HalfUmsatz, ProdKost, BidPr, BodenPreis;
+};
+
+// The 21 samples the curves run through; none when the first market lies
+// outside the grid.
+std::vector<TCurveSample> CurveSamples(const TGrid& grid, const TBaseShape& firstMarket);
 
 // A graph picture with the height of its control, which the curves use; no
 // curve is drawn where there is no picture.

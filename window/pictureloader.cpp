@@ -1,15 +1,15 @@
 #include "pictureloader.h"
 
+#include "bmpcheck.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,56 +73,21 @@ QByteArray ReadRegularFile(const QString& fileName)
     return data;
 }
 
-// What a BMP's header says about the layout of the file.
-struct TBmpLayout {
-    quint32 Compression = 0;
-    // For an uncompressed picture, the bytes its header promises: the info header,
-    // the colour masks that follow a short one, the palette, then from the start
-    // of the pixel data (never before all that) one padded row per line. 0 when
-    // the layout is not known here.
-    qint64 Size = 0;
-};
-
-constexpr quint32 BmpRgb = 0, BmpRle8 = 1, BmpRle4 = 2, BmpBitFields = 3, BmpAlphaBitFields = 4;
-
-// Called only after the reader has accepted the header.
-TBmpLayout Layout(const QByteArray& data)
-{
-    const auto u16 = [&](qsizetype at) -> quint32 {
-        return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
-    };
-    const auto u32 = [&](qsizetype at) -> quint32 {
-        return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0;
-    };
-    TBmpLayout layout;
-    const quint32 offBits = u32(10);
-    const quint32 infoSize = u32(14);
-    qint64 width = 0, height = 0;
-    quint32 bits = 0, colours = 0;
-    if (infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) {
-        width = static_cast<qint32>(u32(18));
-        height = static_cast<qint32>(u32(22));
-        bits = u16(28);
-        layout.Compression = u32(30);
-        colours = u32(46);
-    } else { // the old header: 16-bit sizes, never compressed
-        width = static_cast<qint16>(u16(18));
-        height = static_cast<qint16>(u16(20));
-        bits = u16(24);
+// Qt's BMP reader over bytes in memory, with the pixel limit.
+struct TBmpReader {
+    explicit TBmpReader(const QByteArray& data)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+        reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 4 / (1024 * 1024)));
     }
-    const quint32 c = layout.Compression;
-    if ((c != BmpRgb && c != BmpBitFields && c != BmpAlphaBitFields) || width <= 0 || height == 0 || bits == 0)
-        return layout;
-    qint64 start = 14 + qint64{infoSize};
-    if (infoSize < 108 && c != BmpRgb && (bits == 16 || bits == 32)) start += c == BmpAlphaBitFields ? 16 : 12;
-    if (bits <= 8) start += qint64{colours != 0 ? colours : 1u << bits} * (infoSize == 12 ? 3 : 4);
-    start = std::max<qint64>(start, offBits);
-    const qint64 rowSize = (width * bits + 31) / 32 * 4;
-    const qint64 rows = height < 0 ? -height : height;
-    layout.Size = rowSize > (std::numeric_limits<qint64>::max() - start) / rows ? std::numeric_limits<qint64>::max()
-                                                                                : start + rowSize * rows;
-    return layout;
-}
+
+    QBuffer buffer;
+    QImageReader reader;
+};
 
 } // namespace
 
@@ -131,30 +96,25 @@ std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QStr
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
         Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
 
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 4 / (1024 * 1024)));
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
-    if (qint64{size.width()} * size.height() > MaxPicturePixels)
-        Fail(name, QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(size.width()).arg(size.height()));
-    // Qt's reader leaves the pixels a file does not give undefined: those of a file
-    // cut short, and those a run-length coded picture skips or leaves out.
-    const TBmpLayout layout = Layout(data);
-    if (layout.Compression == BmpRle8 || layout.Compression == BmpRle4)
-        Fail(name, QStringLiteral("Die Bitmap ist lauflängenkodiert (RLE); gelesen werden nur unkomprimierte Bitmaps."));
-    if (layout.Size > data.size())
-        Fail(name, QStringLiteral("Die Datei ist unvollständig: Ihr Kopf verspricht %1 Bytes, sie enthält nur %2.")
-                       .arg(layout.Size)
-                       .arg(data.size()));
+    // The header first: the size it gives decides whether to read on. A picture
+    // stored top-down gives a negative height.
+    const QSize header = TBmpReader(data).reader.size();
+    const qint64 width = header.width(), height = std::abs(qint64{header.height()});
+    if (width <= 0 || height <= 0) Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+    if (width * height > MaxPicturePixels)
+        Fail(name, QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(width).arg(height));
 
+    const TBmpPixels pixels = CheckBmpPixels(data);
+    if (!pixels.Problem.isEmpty()) Fail(name, pixels.Problem);
+    QByteArray given = data.left(pixels.Size);
+    given.append(pixels.Size - given.size(), '\0');
+
+    TBmpReader body(given);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap (%1).").arg(reader.errorString()));
+    if (!body.reader.read(&image) || image.isNull())
+        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap (%1).").arg(body.reader.errorString()));
+    if (image.width() != width || image.height() != height)
+        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
     image = image.convertToFormat(QImage::Format_RGB888);
 
     auto bitmap = std::make_unique<model::TBitmap>(image.width(), image.height(), model::clWhite);

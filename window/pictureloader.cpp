@@ -46,32 +46,51 @@ private:
     int fd_;
 };
 
-QByteArray ReadRegularFile(const QString& fileName)
-{
-    const QByteArray path = QFile::encodeName(fileName);
-    // O_NONBLOCK: opening a pipe must not wait for a writer.
-    TFileDescriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.Get() < 0) Fail(fileName, SystemReason(errno));
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) Fail(fileName, SystemReason(errno));
-    if (S_ISDIR(info.st_mode)) Fail(fileName, QStringLiteral("Unter diesem Namen steht ein Verzeichnis, keine Datei."));
-    if (!S_ISREG(info.st_mode)) Fail(fileName, QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei."));
-    if (info.st_size > MaxPictureFileSize)
-        Fail(fileName, QStringLiteral("Die Datei ist mit %1 Bytes zu groß für ein Bild.").arg(info.st_size));
-
-    QByteArray data;
-    data.resize(static_cast<qsizetype>(info.st_size));
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::read(fd.Get(), data.data() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail(fileName, SystemReason(errno));
-        if (n == 0) break; // the file shrank while it was read
-        done += n;
+// A regular file opened for reading, never in a way that waits (a pipe, a
+// device), and its status as that open file gives it.
+class TRegularFile {
+public:
+    explicit TRegularFile(const QString& fileName)
+        : name_(fileName), path_(QFile::encodeName(fileName)),
+          // O_NONBLOCK: opening a pipe must not wait for a writer.
+          fd_(::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))
+    {
+        if (fd_.Get() < 0) Fail(name_, SystemReason(errno));
+        if (::fstat(fd_.Get(), &info_) != 0) Fail(name_, SystemReason(errno));
+        if (S_ISDIR(info_.st_mode)) Fail(name_, QStringLiteral("Unter diesem Namen steht ein Verzeichnis, keine Datei."));
+        if (!S_ISREG(info_.st_mode)) Fail(name_, QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei."));
+        if (info_.st_size > MaxPictureFileSize)
+            Fail(name_, QStringLiteral("Die Datei ist mit %1 Bytes zu groß für ein Bild.").arg(info_.st_size));
     }
-    data.truncate(done);
-    return data;
-}
+
+    TFileStamp Stamp() const
+    {
+        return {static_cast<quint64>(info_.st_dev), static_cast<quint64>(info_.st_ino), info_.st_size,
+                info_.st_mtim.tv_sec, info_.st_mtim.tv_nsec, info_.st_ctim.tv_sec, info_.st_ctim.tv_nsec};
+    }
+
+    QByteArray ReadAll() const
+    {
+        QByteArray data;
+        data.resize(static_cast<qsizetype>(info_.st_size));
+        qsizetype done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::read(fd_.Get(), data.data() + done, static_cast<size_t>(data.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) Fail(name_, SystemReason(errno));
+            if (n == 0) break; // the file shrank while it was read
+            done += n;
+        }
+        data.truncate(done);
+        return data;
+    }
+
+private:
+    QString name_;
+    QByteArray path_;
+    TFileDescriptor fd_;
+    struct stat info_ {};
+};
 
 // Qt's BMP reader over bytes in memory, with the pixel limit.
 struct TBmpReader {
@@ -129,5 +148,18 @@ std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QStr
 
 std::unique_ptr<model::TBitmap> LoadPicture(const QString& fileName)
 {
-    return DecodePicture(ReadRegularFile(fileName), fileName);
+    const TRegularFile file(fileName);
+    return DecodePicture(file.ReadAll(), fileName);
+}
+
+const model::TBitmap& TPictureFile::Load()
+{
+    const TRegularFile file(fileName_);
+    const TFileStamp stamp = file.Stamp();
+    if (picture_ && stamp == stamp_) return *picture_;
+    ++decodes_;
+    auto picture = DecodePicture(file.ReadAll(), fileName_);
+    picture_ = std::move(picture);
+    stamp_ = stamp;
+    return *picture_;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -556,6 +557,149 @@ TEST_F(PictureFiles, TheProgramsPicturesLoad)
             }
         EXPECT_EQ(differences, 0);
     }
+}
+
+// ---------------------------------------------------------------------------
+// A picture file decoded again only when it changed.
+
+// ThreeByTwo's rows the other way round: another picture in a file of the same size.
+const TRows ThreeByTwoMirrored = {
+    {ThreeByTwo[0][2], ThreeByTwo[0][1], ThreeByTwo[0][0]},
+    {ThreeByTwo[1][2], ThreeByTwo[1][1], ThreeByTwo[1][0]},
+};
+
+struct stat Status(const char* name)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(name, &info), 0) << name << ": " << std::strerror(errno);
+    return info;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// touch -r: the access and modification times of `from`.
+void SetTimes(const char* name, const struct stat& from)
+{
+    const timespec times[2] = {from.st_atim, from.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0) << std::strerror(errno);
+}
+
+class PictureFile : public PictureFiles {
+protected:
+    // The text of the error the file's Load raises; a failure when it loads.
+    static std::string LoadError(TPictureFile& file)
+    {
+        try {
+            file.Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const TPictureError& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(PictureFile, UnchangedFileIsNotDecodedAgain)
+{
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    TPictureFile file("Graph.bmp");
+    EXPECT_EQ(file.LastGood(), nullptr);
+    const model::TBitmap& first = file.Load();
+    ExpectPixels(first, ThreeByTwo);
+    EXPECT_EQ(&file.Load(), &first);
+    EXPECT_EQ(&file.Load(), &first);
+    EXPECT_EQ(file.LastGood(), &first);
+    EXPECT_EQ(file.Decodes(), 1);
+}
+
+// cp -p of another picture of the same size to a temporary name, touch -r of the
+// old file, rename over it: size and times as before, another inode. Within one
+// tick of a coarse clock the new file also gets the old one's status-change
+// time, and then only the inode tells them apart: the case is tried again a few
+// times to meet that.
+TEST_F(PictureFile, FileReplacedByRenameIsPickedUp)
+{
+    bool onlyTheInodeDiffers = false;
+    for (int attempt = 0; attempt < 20 && !onlyTheInodeDiffers; ++attempt) {
+        Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+        TPictureFile file("Graph.bmp");
+        ExpectPixels(file.Load(), ThreeByTwo);
+
+        const struct stat old = Status("Graph.bmp");
+        Write("Graph.tmp", EncodeBmp(ThreeByTwoMirrored, 24));
+        SetTimes("Graph.tmp", old);
+        ASSERT_EQ(::rename("Graph.tmp", "Graph.bmp"), 0) << std::strerror(errno);
+        const struct stat now = Status("Graph.bmp");
+        ASSERT_EQ(now.st_size, old.st_size);
+        ASSERT_TRUE(SameTime(now.st_mtim, old.st_mtim));
+        ASSERT_NE(now.st_ino, old.st_ino);
+        onlyTheInodeDiffers = SameTime(now.st_ctim, old.st_ctim);
+
+        ExpectPixels(file.Load(), ThreeByTwoMirrored);
+        EXPECT_EQ(file.Decodes(), 2);
+    }
+}
+
+// Written over in place with the modification time set back: the same inode,
+// size and modification time, but the status-change time moves on.
+TEST_F(PictureFile, FileEditedInPlaceIsPickedUp)
+{
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    TPictureFile file("Graph.bmp");
+    ExpectPixels(file.Load(), ThreeByTwo);
+
+    const struct stat old = Status("Graph.bmp");
+    {
+        std::fstream out("Graph.bmp", std::ios::in | std::ios::out | std::ios::binary);
+        const std::string bytes = EncodeBmp(ThreeByTwoMirrored, 24);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+    SetTimes("Graph.bmp", old);
+    // A clock as coarse as the file system's may not have moved on yet.
+    for (int i = 0; i < 1000 && SameTime(Status("Graph.bmp").st_ctim, old.st_ctim); ++i) {
+        ::usleep(1000);
+        SetTimes("Graph.bmp", old);
+    }
+    const struct stat now = Status("Graph.bmp");
+    ASSERT_EQ(now.st_ino, old.st_ino);
+    ASSERT_EQ(now.st_size, old.st_size);
+    ASSERT_TRUE(SameTime(now.st_mtim, old.st_mtim));
+    ASSERT_FALSE(SameTime(now.st_ctim, old.st_ctim));
+
+    ExpectPixels(file.Load(), ThreeByTwoMirrored);
+    EXPECT_EQ(file.Decodes(), 2);
+}
+
+// A missing, unreadable or bad file after a good load: the error LoadPicture
+// gives, at once, and the last good picture stays.
+TEST_F(PictureFile, FailureKeepsTheLastGoodPicture)
+{
+    Write("Graph.bmp", EncodeBmp(ThreeByTwo, 24));
+    TPictureFile file("Graph.bmp");
+    const model::TBitmap* good = &file.Load();
+
+    const auto expectFailure = [&](const char* reason) {
+        const std::string text = LoadError(file);
+        EXPECT_EQ(text, PictureFiles::LoadError("Graph.bmp"));
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+        ASSERT_EQ(file.LastGood(), good);
+        ExpectPixels(*good, ThreeByTwo);
+    };
+    fs::remove("Graph.bmp");
+    expectFailure("Die Datei wurde nicht gefunden.");
+    fs::create_directory("Graph.bmp");
+    expectFailure("Verzeichnis");
+    fs::remove("Graph.bmp");
+    ASSERT_EQ(::mkfifo("Graph.bmp", 0600), 0) << std::strerror(errno);
+    expectFailure("keine gewöhnliche Datei");
+    fs::remove("Graph.bmp");
+    Write("Graph.bmp", EncodeBmp(ThreeByTwoMirrored, 24).substr(0, 60));
+    expectFailure(Incomplete);
+
+    Write("Graph.bmp", EncodeBmp(ThreeByTwoMirrored, 24));
+    ExpectPixels(file.Load(), ThreeByTwoMirrored);
+    ExpectPixels(*file.LastGood(), ThreeByTwoMirrored);
 }
 
 } // namespace

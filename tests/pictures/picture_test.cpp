@@ -1,6 +1,7 @@
 // Loading the graph pictures: every bad file gives a TPictureError that names the
 // file and the reason, promptly and without a large allocation; good files
-// decode to exactly their colours.
+// decode to exactly their colours; a picture file is decoded again only when it
+// changed.
 #include "colour.h"
 #include "pictureloader.h"
 

@@ -110,10 +110,10 @@ public:
     {
         const uint64_t m = Bits();
         switch (Below(5)) {
-        case 0: return m & (~uint64_t{0} << Below(64));       // trailing zeros
-        case 1: return m | (~uint64_t{0} >> Below(64));       // trailing ones
+        case 0: return m & (~uint64_t{0} << Below(64));          // trailing zeros
+        case 1: return m | (~uint64_t{0} >> Below(64));          // trailing ones
         case 2: return (~uint64_t{0} << Below(64)) >> Below(64); // a run of ones
-        case 3: return Top | (uint64_t{1} << Below(64));     // two bits
+        case 3: return Top | (uint64_t{1} << Below(64));         // two bits
         default: return m;
         }
     }
@@ -124,12 +124,12 @@ public:
         const uint64_t m = Significand() | Top;
         int32_t field = 0;
         switch (Below(20)) {
-        case 0: case 1: field = static_cast<int32_t>(1 + Below(0x7FFE)); break;      // anywhere
-        case 2: field = static_cast<int32_t>(1 + Below(140)); break;                  // near the smallest
-        case 3: field = static_cast<int32_t>(0x7FFE - Below(140)); break;             // near the largest
-        case 4: return X::FromBits(sign, Significand() >> 1 >> Below(64));             // subnormal or zero
+        case 0: case 1: field = static_cast<int32_t>(1 + Below(0x7FFE)); break; // anywhere
+        case 2: field = static_cast<int32_t>(1 + Below(140)); break;            // near the smallest
+        case 3: field = static_cast<int32_t>(0x7FFE - Below(140)); break;       // near the largest
+        case 4: return X::FromBits(sign, Significand() >> 1 >> Below(64));      // subnormal or zero
         case 5: return Special(sign);
-        default: field = Bias - 40 + static_cast<int32_t>(Below(110)); break;         // around 1 to 2^70
+        default: field = Bias - 40 + static_cast<int32_t>(Below(110)); break;   // around 1 to 2^70
         }
         return X::FromBits(static_cast<uint16_t>(sign | field), m);
     }

@@ -49,5 +49,4 @@ cmake --install build/arm64-gtest >/dev/null
 targets="model_tests equivalence_tests" \
     build build/arm64 "${arm64[@]}" -DFLAECHE_WINDOW=OFF -DFLAECHE_BENCH=OFF -DFLAECHE_WERROR=ON \
     -DGTest_DIR="$PWD/build/arm64-gtest/install/lib/cmake/GTest"
-# A death test starts the program again, which qemu-user cannot do on its own.
-ctest --test-dir build/arm64 --output-on-failure -j "$jobs" -L 'model|equivalence' -E DeathTest
+ctest --test-dir build/arm64 --output-on-failure -j "$jobs" -L 'model|equivalence'

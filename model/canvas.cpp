@@ -169,17 +169,14 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     if (cached && x1 >= 0 && x2 <= s.Width() && y1 >= 0 && y2 <= s.Height()) {
         // Wholly on the surface, as a market's disc nearly always is: the rows
         // straight from the worked-out runs.
+        const TColor pen = Pen.Color, brush = Brush.Color;
         for (int64_t y = 0; y < h; ++y) {
             const TRun& run = runs_[static_cast<size_t>(y)];
             if (run.Left > run.Right) continue;
             TColor* row = s.Row(static_cast<int32_t>(y1 + y)) + x1;
-            if (run.InsideLeft > run.InsideRight) {
-                std::fill(row + run.Left, row + run.Right + 1, Pen.Color);
-                continue;
-            }
-            std::fill(row + run.Left, row + run.InsideLeft, Pen.Color);
-            std::fill(row + run.InsideLeft, row + run.InsideRight + 1, Brush.Color);
-            std::fill(row + run.InsideRight + 1, row + run.Right + 1, Pen.Color);
+            // Runs of a few pixels: one select a pixel costs less than three fills.
+            for (int64_t x = run.Left; x <= run.Right; ++x)
+                row[x] = x >= run.InsideLeft && x <= run.InsideRight ? brush : pen;
         }
         return;
     }

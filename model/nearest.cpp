@@ -1,8 +1,12 @@
 #include "nearest.h"
 
 #include "cell.h"
+#include "real.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace model {
@@ -11,11 +15,15 @@ namespace {
 
 constexpr int32_t Reach = NoMarketDistance; // no market at this distance or more counts
 constexpr int64_t InReach = int64_t{Reach} * Reach - Reach; // the largest square that rounds below Reach
-constexpr size_t SingleLimit = 8; // up to here every cell measures every market
+constexpr size_t FewMarkets = 8;   // up to here every market offers itself to every cell
+constexpr double RadiusPerSpacing = 1.5;
+constexpr int32_t Lanes = 4;       // cells a vector step covers
+constexpr int32_t Unset = std::numeric_limits<int32_t>::max();
 
 int64_t Square(int64_t v) { return v * v; }
 
-int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 // Keeps the better of the best so far and a candidate at squared distance s:
 // the smaller rounded distance, and of equal ones the earlier market.
@@ -39,72 +47,165 @@ struct TBest {
 
 } // namespace
 
-void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t rows)
+void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t rows)
+{
+    cols_ = std::max(cols, 0);
+    rows_ = std::max(rows, 0);
+    stride_ = (static_cast<size_t>(cols_) + 2 * Lanes - 1) / Lanes * Lanes; // room for the lanes past the last column
+    const size_t cells = stride_ * static_cast<size_t>(rows_);
+    Gather(markets);
+    least_.assign(cells, static_cast<float>(InReach + 1));
+    upto_.resize(cells);
+    distance_.resize(cells);
+    index_.resize(cells);
+    Offer(least_.data(), nullptr, false);
+    // The rounded distance of each smallest square and the largest square that
+    // rounds to it, four cells at a time; squares below 2^24 are exact in single
+    // precision, their roots are taken in double as RoundedRoot does.
+    const __m128 inReach = _mm_set1_ps(static_cast<float>(InReach));
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128i reach = _mm_set1_epi32(Reach), unset = _mm_set1_epi32(Unset);
+    const __m128 none = _mm_set1_ps(-1.0f);
+    for (size_t i = 0; i < cells; i += Lanes) {
+        const __m128 s = _mm_loadu_ps(least_.data() + i);
+        const __m128i low = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(s)), half));
+        const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(_mm_movehl_ps(s, s))), half));
+        const __m128i d = _mm_unpacklo_epi64(low, high);
+        const __m128 df = _mm_cvtepi32_ps(d);
+        const __m128 upto = _mm_add_ps(_mm_mul_ps(df, df), df);
+        const __m128 in = _mm_cmple_ps(s, inReach);
+        const __m128i inI = _mm_castps_si128(in);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(distance_.data() + i),
+                         _mm_or_si128(_mm_and_si128(inI, d), _mm_andnot_si128(inI, reach)));
+        _mm_storeu_ps(upto_.data() + i, _mm_or_ps(_mm_and_ps(in, upto), _mm_andnot_ps(in, none)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(index_.data() + i), unset);
+    }
+    if (nearIndex_.size() == 1) {
+        for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : Unset;
+    } else if (nearIndex_.size() > 1) {
+        Offer(upto_.data(), index_.data(), true);
+    }
+    Settle();
+}
+
+void TNearestMarkets::Gather(const TMarketList& markets)
 {
     // Cell centres span [3, 6 cols - 3] x [3, 6 rows - 3].
-    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols} - 3, maxY = 6 * int64_t{rows} - 3;
+    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols_} - 3, maxY = 6 * int64_t{rows_} - 3;
     nearX_.clear();
     nearY_.clear();
     nearIndex_.clear();
-    int32_t lowX = 3, lowY = 3, highX = static_cast<int32_t>(maxX), highY = static_cast<int32_t>(maxY);
+    int64_t lowX = minX, lowY = minY, highX = maxX, highY = maxY;
     for (int32_t i = 0; i < markets.Count(); ++i) {
         const int32_t x = markets[i].PositionX(), y = markets[i].PositionY();
         if (x <= minX - Reach || x >= maxX + Reach || y <= minY - Reach || y >= maxY + Reach) continue;
         nearX_.push_back(x);
         nearY_.push_back(y);
         nearIndex_.push_back(i);
-        lowX = std::min(lowX, x);
-        lowY = std::min(lowY, y);
-        highX = std::max(highX, x);
-        highY = std::max(highY, y);
+        lowX = std::min<int64_t>(lowX, x);
+        lowY = std::min<int64_t>(lowY, y);
+        highX = std::max<int64_t>(highX, x);
+        highY = std::max<int64_t>(highY, y);
     }
     const size_t n = nearX_.size();
-    single_ = n <= SingleLimit;
-    candX_.resize(n);
-    candY_.resize(n);
-    candIndex_.resize(n);
-    if (single_) {
-        cellsPerBucket_ = std::max({cols, rows, 1});
-        bucket_ = 6 * cellsPerBucket_;
-    } else {
-        // Buckets about as wide as the mean spacing of the markets, whole cells wide.
-        const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
-        const double spacing = std::sqrt(area / static_cast<double>(n));
-        cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
-        bucket_ = 6 * cellsPerBucket_;
-    }
-    const size_t blockCells = static_cast<size_t>(cellsPerBucket_) * static_cast<size_t>(cellsPerBucket_);
-    for (auto* v : {&cellX_, &cellY_, &smallest_, &upto_, &distance_, &index_})
-        if (v->size() < blockCells) v->resize(blockCells);
-    for (auto* v : {&cellXf_, &cellYf_, &leastf_})
-        if (v->size() < blockCells) v->resize(blockCells);
-    // Offsets between a cell and a market within reach stay below these spans.
-    const int64_t spanX = maxX - minX + Reach, spanY = maxY - minY + Reach;
-    floatExact_ = spanX * spanX + spanY * spanY < (int64_t{1} << 24);
-    if (single_) {
-        std::copy(nearX_.begin(), nearX_.end(), candX_.begin());
-        std::copy(nearY_.begin(), nearY_.end(), candY_.begin());
-        std::copy(nearIndex_.begin(), nearIndex_.end(), candIndex_.begin());
-        candidates_ = n;
-        return;
-    }
-
-    // The bucket grid never spans more than the cells and their reach: keep room
-    // for its largest size, so that moving markets never make a frame allocate.
+    // A square about one and a half mean spacings of the markets wide each way
+    // leaves few cells without their answer in it; a few markets reach everywhere.
+    const double area = (double(highX) - double(lowX) + 1) * (double(highY) - double(lowY) + 1);
+    const double spacing = n > 0 ? std::sqrt(area / static_cast<double>(n)) : 0;
+    radius_ = n <= FewMarkets ? Reach
+                              : static_cast<int32_t>(std::min<double>(Reach, std::ceil(RadiusPerSpacing * spacing)));
+    // The buckets of the cells that search: about as wide as that spacing, whole cells wide.
+    bucket_ = 6 * std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
+    lowX_ = static_cast<int32_t>(lowX);
+    lowY_ = static_cast<int32_t>(lowY);
+    highX_ = static_cast<int32_t>(highX);
+    highY_ = static_cast<int32_t>(highY);
+    firstI_ = static_cast<int32_t>(FloorDiv(lowX, bucket_));
+    firstJ_ = static_cast<int32_t>(FloorDiv(lowY, bucket_));
+    columns_ = static_cast<int32_t>(FloorDiv(highX, bucket_)) - firstI_ + 1;
+    bucketRows_ = static_cast<int32_t>(FloorDiv(highY, bucket_)) - firstJ_ + 1;
+    sorted_ = false;
+    // Room for the buckets of any frame, so that moving markets never make a
+    // frame allocate: the bucket grid never spans more than the cells and their reach.
     const int64_t wideX = maxX - minX + 2 * int64_t{Reach}, wideY = maxY - minY + 2 * int64_t{Reach};
-    start_.reserve(static_cast<size_t>((wideX / 6 + 2) * (wideY / 6 + 2) + 1));
+    start_.reserve(static_cast<size_t>((wideX / 12 + 2) * (wideY / 12 + 2) + 1));
     columnOf_.reserve(static_cast<size_t>(wideX + 1));
     rowOf_.reserve(static_cast<size_t>(wideY + 1));
-    firstI_ = FloorDiv(lowX, bucket_);
-    firstJ_ = FloorDiv(lowY, bucket_);
-    columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
-    rows_ = FloorDiv(highY, bucket_) - firstJ_ + 1;
-    start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
+    for (auto* v : {&bucketX_, &bucketY_, &bucketIndex_}) v->reserve(n);
+}
+
+// Every market, in list order, against the cells whose centres lie within the
+// radius of it in x and in y, four neighbouring cells at a time (the lanes past
+// the last column fall into the row's spare room). Without index: the smallest
+// square into least. With index: the first market whose square is at most the
+// cell's upto, which least then holds.
+void TNearestMarkets::Offer(float* least, int32_t* index, bool earliest) const
+{
+    const __m128 steps = _mm_setr_ps(0, 6, 12, 18);
+    const __m128 advance = _mm_set1_ps(6 * Lanes);
+    const __m128i unset = _mm_set1_epi32(Unset);
+    const int64_t radius = radius_;
+    for (size_t m = 0; m < nearX_.size(); ++m) {
+        const int64_t x = nearX_[m], y = nearY_[m];
+        const int64_t c0 = std::max<int64_t>(CeilDiv(x - radius - 3, 6), 0);
+        const int64_t c1 = std::min<int64_t>(FloorDiv(x + radius - 3, 6), cols_ - 1);
+        const int64_t r0 = std::max<int64_t>(CeilDiv(y - radius - 3, 6), 0);
+        const int64_t r1 = std::min<int64_t>(FloorDiv(y + radius - 3, 6), rows_ - 1);
+        if (c0 > c1 || r0 > r1) continue;
+        const __m128 dx0 = _mm_add_ps(_mm_set1_ps(static_cast<float>(6 * c0 + 3 - x)), steps);
+        const __m128i mine = _mm_set1_epi32(nearIndex_[m]);
+        for (int64_t r = r0; r <= r1; ++r) {
+            const auto dy = static_cast<float>(6 * r + 3 - y);
+            const __m128 dy2 = _mm_set1_ps(dy * dy);
+            const size_t first = static_cast<size_t>(r) * stride_ + static_cast<size_t>(c0);
+            __m128 dx = dx0;
+            for (size_t i = first, end = first + static_cast<size_t>(c1 - c0); i <= end; i += Lanes) {
+                const __m128 s = _mm_add_ps(_mm_mul_ps(dx, dx), dy2);
+                if (!earliest) {
+                    _mm_storeu_ps(least + i, _mm_min_ps(s, _mm_loadu_ps(least + i)));
+                } else {
+                    auto* at = reinterpret_cast<__m128i*>(index + i);
+                    const __m128i was = _mm_loadu_si128(at);
+                    const __m128i take = _mm_and_si128(_mm_castps_si128(_mm_cmple_ps(s, _mm_loadu_ps(least + i))),
+                                                       _mm_cmpeq_epi32(was, unset));
+                    _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(take, was), _mm_and_si128(take, mine)));
+                }
+                dx = _mm_add_ps(dx, advance);
+            }
+        }
+    }
+}
+
+// A cell is settled when every market whose square could round to its distance
+// lay within the radius in x and y: that holds for squares below (radius + 1)^2.
+// The others search.
+void TNearestMarkets::Settle()
+{
+    const int64_t settled = radius_ >= Reach ? std::numeric_limits<int64_t>::max() : Square(radius_ + 1);
+    for (int32_t r = 0; r < rows_; ++r) {
+        const size_t row = Offset(r);
+        for (int32_t c = 0; c < cols_; ++c) {
+            const size_t i = row + static_cast<size_t>(c);
+            int32_t& index = index_[i];
+            if (index == Unset) index = -1;
+            const float most = upto_[i];
+            if (most >= 0 ? static_cast<int64_t>(most) < settled : radius_ >= Reach) continue;
+            const TNearest n = Search(6 * c + 3, 6 * r + 3, {distance_[i], index});
+            distance_[i] = n.Distance;
+            index = n.Index;
+        }
+    }
+}
+
+void TNearestMarkets::Sort()
+{
+    const size_t n = nearX_.size();
+    start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(bucketRows_) + 1, 0);
     // Bucket column and row by coordinate, counted out once instead of divided
     // for every market.
     const auto countOut = [&](std::vector<int32_t>& of, int32_t low, int32_t high, int32_t first) {
         of.resize(static_cast<size_t>(high - low + 1));
-        int32_t bucket = FloorDiv(low, bucket_) - first;
+        int32_t bucket = static_cast<int32_t>(FloorDiv(low, bucket_)) - first;
         int32_t edge = (bucket + first + 1) * bucket_; // where the next bucket begins
         for (int32_t v = low; v <= high; ++v) {
             if (v == edge) {
@@ -114,11 +215,11 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
             of[static_cast<size_t>(v - low)] = bucket;
         }
     };
-    countOut(columnOf_, lowX, highX, firstI_);
-    countOut(rowOf_, lowY, highY, firstJ_);
+    countOut(columnOf_, lowX_, highX_, firstI_);
+    countOut(rowOf_, lowY_, highY_, firstJ_);
     const auto bucketOf = [&](size_t m) {
-        return static_cast<size_t>(rowOf_[static_cast<size_t>(nearY_[m] - lowY)]) * static_cast<size_t>(columns_) +
-               static_cast<size_t>(columnOf_[static_cast<size_t>(nearX_[m] - lowX)]);
+        return static_cast<size_t>(rowOf_[static_cast<size_t>(nearY_[m] - lowY_)]) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(columnOf_[static_cast<size_t>(nearX_[m] - lowX_)]);
     };
     for (size_t m = 0; m < n; ++m) ++start_[bucketOf(m) + 1];
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
@@ -135,148 +236,26 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
     }
     for (size_t b = start_.size() - 1; b > 0; --b) start_[b] = start_[b - 1];
     start_[0] = 0;
+    sorted_ = true;
 }
 
-// The markets of the bucket (bi, bj) and its eight neighbours: three runs of
-// neighbouring buckets, each one piece of the sorted arrays.
-void TNearestMarkets::Gather(int32_t bi, int32_t bj)
+// Ring by ring around the cell's bucket, until no bucket further out can hold a
+// market as near as the best found.
+TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar)
 {
-    if (single_) return; // Prepare took every market
-    candidates_ = 0;
-    const int32_t i0 = std::max(bi - 1 - firstI_, 0), i1 = std::min(bi + 1 - firstI_, columns_ - 1);
-    if (i0 > i1) return;
-    for (int32_t j = std::max(bj - 1 - firstJ_, 0); j <= std::min(bj + 1 - firstJ_, rows_ - 1); ++j) {
-        const size_t row = static_cast<size_t>(j) * static_cast<size_t>(columns_);
-        const auto from = static_cast<size_t>(start_[row + static_cast<size_t>(i0)]);
-        const auto to = static_cast<size_t>(start_[row + static_cast<size_t>(i1) + 1]);
-        std::copy(bucketX_.begin() + from, bucketX_.begin() + to, candX_.begin() + candidates_);
-        std::copy(bucketY_.begin() + from, bucketY_.begin() + to, candY_.begin() + candidates_);
-        std::copy(bucketIndex_.begin() + from, bucketIndex_.begin() + to, candIndex_.begin() + candidates_);
-        candidates_ += to - from;
-    }
-}
-
-// For each cell the smallest square first, then the earliest market whose square
-// rounds to the same distance. Candidates lie within reach, so squares fit 32
-// bits; the inner loops run over the cells and vectorise.
-void TNearestMarkets::FromCandidates(size_t count)
-{
-    const int32_t* x = cellX_.data();
-    const int32_t* y = cellY_.data();
-    int32_t* smallest = smallest_.data();
-    int32_t* upto = upto_.data();
-    int32_t* distance = distance_.data();
-    int32_t* index = index_.data();
-    const size_t n = candidates_;
-    if (count < 8) {
-        // Few cells: each cell against all candidates, the candidates innermost.
-        const int32_t* cx = candX_.data();
-        const int32_t* cy = candY_.data();
-        const int32_t* ci = candIndex_.data();
-        for (size_t i = 0; i < count; ++i) {
-            int32_t least = InReach + 1;
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
-                least = std::min(least, dx * dx + dy * dy);
-            }
-            const bool inReach = least <= InReach;
-            const int32_t d = RoundedRoot(least);
-            const int32_t most = inReach ? d * d + d : -1;
-            int32_t first = std::numeric_limits<int32_t>::max();
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
-                first = dx * dx + dy * dy <= most ? std::min(first, ci[j]) : first;
-            }
-            distance[i] = inReach ? d : Reach;
-            index[i] = first;
-        }
-    } else {
-        // Many cells: each candidate against all cells, the cells innermost, in
-        // single-precision reals where they hold every square exactly (worth
-        // converting the cells only for more than one candidate).
-        const bool inFloat = floatExact_ && n > 1;
-        if (inFloat) {
-            float* xf = cellXf_.data();
-            float* yf = cellYf_.data();
-            float* least = leastf_.data();
-            for (size_t i = 0; i < count; ++i) {
-                xf[i] = static_cast<float>(x[i]);
-                yf[i] = static_cast<float>(y[i]);
-                least[i] = static_cast<float>(InReach + 1);
-            }
-            for (size_t j = 0; j < n; ++j) {
-                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
-                for (size_t i = 0; i < count; ++i) {
-                    const float dx = cx - xf[i], dy = cy - yf[i];
-                    const float sq = dx * dx + dy * dy;
-                    least[i] = sq < least[i] ? sq : least[i];
-                }
-            }
-            for (size_t i = 0; i < count; ++i) smallest[i] = static_cast<int32_t>(least[i]);
-        } else {
-            std::fill(smallest, smallest + count, InReach + 1);
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t cx = candX_[j], cy = candY_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const int32_t dx = cx - x[i], dy = cy - y[i];
-                    smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
-                }
-            }
-        }
-        for (size_t i = 0; i < count; ++i) {
-            const int32_t d = static_cast<int32_t>(std::sqrt(static_cast<double>(smallest[i])) + 0.5);
-            const bool inReach = smallest[i] <= InReach;
-            distance[i] = inReach ? d : Reach;
-            upto[i] = inReach ? d * d + d : -1;
-            index[i] = std::numeric_limits<int32_t>::max();
-        }
-        if (n == 1) {
-            for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
-            return;
-        }
-        if (inFloat) {
-            const float* xf = cellXf_.data();
-            const float* yf = cellYf_.data();
-            float* most = leastf_.data();
-            for (size_t i = 0; i < count; ++i) most[i] = static_cast<float>(upto[i]);
-            for (size_t j = 0; j < n; ++j) {
-                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
-                const int32_t ci = candIndex_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const float dx = cx - xf[i], dy = cy - yf[i];
-                    index[i] = dx * dx + dy * dy <= most[i] ? std::min(index[i], ci) : index[i];
-                }
-            }
-        } else {
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const int32_t dx = cx - x[i], dy = cy - y[i];
-                    index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
-                }
-            }
-        }
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (index[i] == std::numeric_limits<int32_t>::max()) index[i] = -1;
-}
-
-// Ring by ring around the cell's bucket, from ring 2 on (the nine buckets gave
-// the answer so far), until no bucket further out can hold a market as near as
-// the best found.
-TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
-{
+    if (!sorted_) Sort();
     TBest best;
     if (sofar.Index >= 0) best.Offer(Square(sofar.Distance), sofar.Index);
-    const int32_t bx = FloorDiv(x, bucket_) - firstI_, by = FloorDiv(y, bucket_) - firstJ_;
+    const int32_t bx = static_cast<int32_t>(FloorDiv(x, bucket_)) - firstI_;
+    const int32_t by = static_cast<int32_t>(FloorDiv(y, bucket_)) - firstJ_;
     const auto visit = [&](int32_t i, int32_t j) {
         const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
         for (auto n = static_cast<size_t>(start_[b]); n < static_cast<size_t>(start_[b + 1]); ++n)
             best.Offer(Square(int64_t{bucketX_[n]} - x) + Square(int64_t{bucketY_[n]} - y), bucketIndex_[n]);
     };
-    for (int32_t k = 2;; ++k) {
+    for (int32_t k = 0;; ++k) {
         const int32_t i0 = bx - k, i1 = bx + k, j0 = by - k, j1 = by + k;
-        for (int32_t j = std::max(j0, 0); j <= std::min(j1, rows_ - 1); ++j) {
+        for (int32_t j = std::max(j0, 0); j <= std::min(j1, bucketRows_ - 1); ++j) {
             if (j == j0 || j == j1) {
                 for (int32_t i = std::max(i0, 0); i <= std::min(i1, columns_ - 1); ++i) visit(i, j);
             } else {
@@ -284,7 +263,7 @@ TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
                 if (i1 >= 0 && i1 < columns_ && i1 != i0) visit(i1, j);
             }
         }
-        if (i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= rows_ - 1) break;
+        if (i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= bucketRows_ - 1) break;
         // The nearest a market in a bucket outside this ring can be.
         int64_t bound = std::numeric_limits<int64_t>::max();
         const int64_t left = int64_t{firstI_ + i0} * bucket_, right = int64_t{firstI_ + i1 + 1} * bucket_;
@@ -292,7 +271,7 @@ TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
         if (i0 > 0) bound = std::min(bound, int64_t{x} - left + 1);
         if (i1 < columns_ - 1) bound = std::min(bound, right - x);
         if (j0 > 0) bound = std::min(bound, int64_t{y} - top + 1);
-        if (j1 < rows_ - 1) bound = std::min(bound, bottom - y);
+        if (j1 < bucketRows_ - 1) bound = std::min(bound, bottom - y);
         if (bound > 0 && Square(bound) > best.Upto) break;
     }
     return {best.Distance, best.Index};

@@ -130,6 +130,37 @@ TEST(FrameEquivalence, RandomScenariosOverManyFrames)
     }
 }
 
+// Thousands of markets, as many as cells: each market reaches only the few cells
+// around it, and a cell far from its nearest market still finds it.
+TEST(FrameEquivalence, DenseMarkets)
+{
+    std::mt19937 random(11);
+    TWorld literal, own;
+    TFieldComposer composer;
+    AddMarkets(random, literal.Markets, own.Markets, 9000);
+    // An empty corner: cells there have their nearest market far off.
+    for (TMarketList* list : {&literal.Markets, &own.Markets})
+        for (int32_t i = 0; i < list->Count(); ++i) {
+            TAgent& m = (*list)[i];
+            if (m.PositionX() < 200 && m.PositionY() < 150) m.SetPositionX(m.PositionX() + 400);
+        }
+    const TMotion motion{400, 300, 60, 1, 3, 6, 820, 525};
+    for (int frame = 0; frame < 2; ++frame) {
+        const uint32_t state = Randomizer().State();
+        MoveMarkets(literal.Markets, motion);
+        Randomizer().SetState(state);
+        MoveMarkets(own.Markets, motion);
+        const TFrameControls controls = RandomControls(random);
+        reference::LiteralUpdateCells(literal.Field->Canvas, literal.Field->Surface, literal.Grid, literal.Markets,
+                                      controls);
+        composer.UpdateCells(own.Field->Canvas, own.Field->Surface, own.Grid, own.Markets, controls);
+        ExpectSameCells(literal.Grid, own.Grid);
+        ASSERT_TRUE(literal.Field->Surface == own.Field->Surface) << "frame " << frame;
+        literal.FinishFrame(true);
+        own.FinishFrame(true);
+    }
+}
+
 // A cell given parameters of its own and a grid moved out of place still give
 // the literal result.
 TEST(FrameEquivalence, IrregularCellsAndAnotherCanvas)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace model {
 
 namespace {
@@ -163,20 +165,60 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
             }
             runs_.push_back({l, il, ir, r});
         }
+        disc_.assign(w <= DiscLanes ? static_cast<size_t>(h) : 0, TDiscRow{});
+        for (size_t y = 0; y < disc_.size(); ++y) {
+            const TRun& run = runs_[y];
+            TDiscRow& d = disc_[y];
+            const int64_t n = run.Right - run.Left + 1;
+            d.Pixels = n >= 4 ? 4 : n >= 2 ? 2 : n == 1 ? 1 : 0;
+            d.A = static_cast<int32_t>(run.Left);
+            d.B = static_cast<int32_t>(run.Right + 1 - std::max(d.Pixels, 1));
+            for (int32_t k = 0; k < d.Pixels; ++k) {
+                const auto inside = [&](int64_t x) { return x >= run.InsideLeft && x <= run.InsideRight; };
+                d.BrushA[k] = inside(d.A + k) ? ~uint32_t{0} : 0;
+                d.BrushB[k] = inside(d.B + k) ? ~uint32_t{0} : 0;
+            }
+        }
         spanWidth_ = w;
         spanHeight_ = h;
     }
     if (cached && x1 >= 0 && x2 <= s.Width() && y1 >= 0 && y2 <= s.Height()) {
         // Wholly on the surface, as a market's disc nearly always is: the rows
         // straight from the worked-out runs.
-        const TColor pen = Pen.Color, brush = Brush.Color;
+        if (w <= DiscLanes) {
+            // A disc's row is a few pixels: two stores of the pen colour with the
+            // brush colour chosen in, no fills.
+            const __m128i pen = _mm_set1_epi32(static_cast<int>(Pen.Color));
+            const __m128i change = _mm_xor_si128(pen, _mm_set1_epi32(static_cast<int>(Brush.Color)));
+            const auto colours = [&](const uint32_t* brush) {
+                return _mm_xor_si128(pen, _mm_and_si128(change, _mm_load_si128(reinterpret_cast<const __m128i*>(brush))));
+            };
+            const auto top = static_cast<int32_t>(y1);
+            for (int32_t y = 0; y < static_cast<int32_t>(h); ++y) {
+                const TDiscRow& d = disc_[static_cast<size_t>(y)];
+                if (d.Pixels == 0) continue;
+                TColor* row = s.Row(top + y) + x1;
+                auto* a = reinterpret_cast<__m128i*>(row + d.A);
+                auto* b = reinterpret_cast<__m128i*>(row + d.B);
+                if (d.Pixels == 4) {
+                    _mm_storeu_si128(a, colours(d.BrushA));
+                    _mm_storeu_si128(b, colours(d.BrushB));
+                } else if (d.Pixels == 2) {
+                    _mm_storel_epi64(a, colours(d.BrushA));
+                    _mm_storel_epi64(b, colours(d.BrushB));
+                } else {
+                    row[d.A] = d.BrushA[0] != 0 ? Brush.Color : Pen.Color;
+                }
+            }
+            return;
+        }
         for (int64_t y = 0; y < h; ++y) {
             const TRun& run = runs_[static_cast<size_t>(y)];
             if (run.Left > run.Right) continue;
             TColor* row = s.Row(static_cast<int32_t>(y1 + y)) + x1;
-            // Runs of a few pixels: one select a pixel costs less than three fills.
-            for (int64_t x = run.Left; x <= run.Right; ++x)
-                row[x] = x >= run.InsideLeft && x <= run.InsideRight ? brush : pen;
+            std::fill(row + run.Left, row + run.InsideLeft, Pen.Color);
+            std::fill(row + run.InsideLeft, row + run.InsideRight + 1, Brush.Color);
+            std::fill(row + run.InsideRight + 1, row + run.Right + 1, Pen.Color);
         }
         return;
     }

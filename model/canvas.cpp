@@ -127,10 +127,45 @@ void TCanvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     s.FillBlock(r - 1, t, r, b, Pen.Color);
 }
 
+// A disc's row is a few pixels: two stores of the pen colour with the brush
+// colour chosen in, no fills.
+void TCanvas::PaintDisc(int64_t x1, int64_t y1)
+{
+    TSurface& s = *surface_;
+    const __m128i pen = _mm_set1_epi32(static_cast<int>(Pen.Color));
+    const __m128i change = _mm_xor_si128(pen, _mm_set1_epi32(static_cast<int>(Brush.Color)));
+    const auto colours = [&](const uint32_t* brush) {
+        return _mm_xor_si128(pen, _mm_and_si128(change, _mm_load_si128(reinterpret_cast<const __m128i*>(brush))));
+    };
+    const auto top = static_cast<int32_t>(y1);
+    for (size_t y = 0; y < disc_.size(); ++y) {
+        const TDiscRow& d = disc_[y];
+        if (d.Pixels == 0) continue;
+        TColor* row = s.Row(top + static_cast<int32_t>(y)) + x1;
+        auto* a = reinterpret_cast<__m128i*>(row + d.A);
+        auto* b = reinterpret_cast<__m128i*>(row + d.B);
+        if (d.Pixels == 4) {
+            _mm_storeu_si128(a, colours(d.BrushA));
+            _mm_storeu_si128(b, colours(d.BrushB));
+        } else if (d.Pixels == 2) {
+            _mm_storel_epi64(a, colours(d.BrushA));
+            _mm_storel_epi64(b, colours(d.BrushB));
+        } else {
+            row[d.A] = d.BrushA[0] != 0 ? Brush.Color : Pen.Color;
+        }
+    }
+}
+
 void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
     if (x2 <= x1 || y2 <= y1) return;
     TSurface& s = *surface_;
+    // The markets' discs: the same small block as before, wholly on the surface.
+    if (x1 >= 0 && y1 >= 0 && x2 <= s.Width() && y2 <= s.Height() && x2 - x1 == spanWidth_ &&
+        y2 - y1 == spanHeight_ && !disc_.empty()) {
+        PaintDisc(x1, y1);
+        return;
+    }
     constexpr int64_t limit = int64_t{1} << 33;
     x1 = std::clamp(x1, -limit, limit);
     y1 = std::clamp(y1, -limit, limit);
@@ -186,30 +221,7 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
         // Wholly on the surface, as a market's disc nearly always is: the rows
         // straight from the worked-out runs.
         if (w <= DiscLanes) {
-            // A disc's row is a few pixels: two stores of the pen colour with the
-            // brush colour chosen in, no fills.
-            const __m128i pen = _mm_set1_epi32(static_cast<int>(Pen.Color));
-            const __m128i change = _mm_xor_si128(pen, _mm_set1_epi32(static_cast<int>(Brush.Color)));
-            const auto colours = [&](const uint32_t* brush) {
-                return _mm_xor_si128(pen, _mm_and_si128(change, _mm_load_si128(reinterpret_cast<const __m128i*>(brush))));
-            };
-            const auto top = static_cast<int32_t>(y1);
-            for (int32_t y = 0; y < static_cast<int32_t>(h); ++y) {
-                const TDiscRow& d = disc_[static_cast<size_t>(y)];
-                if (d.Pixels == 0) continue;
-                TColor* row = s.Row(top + y) + x1;
-                auto* a = reinterpret_cast<__m128i*>(row + d.A);
-                auto* b = reinterpret_cast<__m128i*>(row + d.B);
-                if (d.Pixels == 4) {
-                    _mm_storeu_si128(a, colours(d.BrushA));
-                    _mm_storeu_si128(b, colours(d.BrushB));
-                } else if (d.Pixels == 2) {
-                    _mm_storel_epi64(a, colours(d.BrushA));
-                    _mm_storel_epi64(b, colours(d.BrushB));
-                } else {
-                    row[d.A] = d.BrushA[0] != 0 ? Brush.Color : Pen.Color;
-                }
-            }
+            PaintDisc(x1, y1);
             return;
         }
         for (int64_t y = 0; y < h; ++y) {

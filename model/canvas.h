@@ -111,6 +111,9 @@ public:
     void LineTo(int32_t x, int32_t y);
 
 private:
+    // The worked-out disc of the last small ellipse, its block's corner at (x1, y1).
+    void PaintDisc(int64_t x1, int64_t y1);
+
     TSurface* surface_;
     // The inside of the last small ellipse's rows, relative to its block: the
     // markets are all the same size, so their discs are worked out once.

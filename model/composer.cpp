@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace model {
 
 namespace {
@@ -126,7 +128,14 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
             for (int32_t c = 0; c < cols; ++c) {
                 const int32_t from = std::max(CellPitch * c - 1, coverLeft);
                 const int32_t to = c == cols - 1 ? coverRight : std::min(CellPitch * c + 5, coverRight);
-                for (int32_t x = from; x < to; ++x) line[x] = row[c];
+                if (to - from == CellPitch) {
+                    // Six pixels as two overlapping stores of four.
+                    const __m128i colour = _mm_set1_epi32(static_cast<int>(row[c]));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + from), colour);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + to - 4), colour);
+                } else {
+                    for (int32_t x = from; x < to; ++x) line[x] = row[c];
+                }
             }
             lineRow = r;
         }

@@ -54,6 +54,11 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
     stride_ = (static_cast<size_t>(cols_) + 2 * Lanes - 1) / Lanes * Lanes; // room for the lanes past the last column
     const size_t cells = stride_ * static_cast<size_t>(rows_);
     Gather(markets);
+    if (nearX_.empty()) {
+        distance_.assign(cells, Reach);
+        index_.assign(cells, -1);
+        return;
+    }
     least_.assign(cells, static_cast<float>(InReach + 1));
     upto_.resize(cells);
     distance_.resize(cells);

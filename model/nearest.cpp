@@ -186,18 +186,28 @@ void TNearestMarkets::Offer(float* least, int32_t* index, bool earliest) const
 // The others search.
 void TNearestMarkets::Settle()
 {
-    const int64_t settled = radius_ >= Reach ? std::numeric_limits<int64_t>::max() : Square(radius_ + 1);
+    const bool everywhere = radius_ >= Reach;
+    const __m128 settled = _mm_set1_ps(everywhere ? 0.0f : static_cast<float>(Square(radius_ + 1)));
+    const __m128 zero = _mm_setzero_ps();
+    const __m128i unset = _mm_set1_epi32(Unset);
     for (int32_t r = 0; r < rows_; ++r) {
         const size_t row = Offset(r);
-        for (int32_t c = 0; c < cols_; ++c) {
+        for (int32_t c = 0; c < cols_; c += Lanes) {
             const size_t i = row + static_cast<size_t>(c);
-            int32_t& index = index_[i];
-            if (index == Unset) index = -1;
-            const float most = upto_[i];
-            if (most >= 0 ? static_cast<int64_t>(most) < settled : radius_ >= Reach) continue;
-            const TNearest n = Search(6 * c + 3, 6 * r + 3, {distance_[i], index});
-            distance_[i] = n.Distance;
-            index = n.Index;
+            // Unset is all ones but the sign bit: or-ing its lanes with all ones gives -1.
+            auto* at = reinterpret_cast<__m128i*>(index_.data() + i);
+            const __m128i index = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_or_si128(index, _mm_cmpeq_epi32(index, unset)));
+            if (everywhere) continue;
+            const __m128 most = _mm_loadu_ps(upto_.data() + i);
+            int search = _mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(most, zero), _mm_cmpge_ps(most, settled)));
+            for (int32_t k = 0; search != 0 && k < Lanes && c + k < cols_; ++k, search >>= 1) {
+                if ((search & 1) == 0) continue;
+                const size_t j = i + static_cast<size_t>(k);
+                const TNearest n = Search(6 * (c + k) + 3, 6 * r + 3, {distance_[j], index_[j]});
+                distance_[j] = n.Distance;
+                index_[j] = n.Index;
+            }
         }
     }
 }

@@ -85,7 +85,7 @@ bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
             changed |= shown[c] != cell.FillColor();
             shown[c] = cell.FillColor();
         }
-        if (changed) rowChanged_[static_cast<size_t>(r)] = 1; // all rows count as changed already without compare
+        if (changed) rowChanged_[static_cast<size_t>(r)] = 1;
     }
     return regular;
 }

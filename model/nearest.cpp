@@ -59,31 +59,17 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
         index_.assign(cells, -1);
         return;
     }
-    least_.assign(cells, static_cast<float>(InReach + 1));
     upto_.resize(cells);
     distance_.resize(cells);
     index_.resize(cells);
-    Offer(least_.data(), nullptr, false);
-    // The rounded distance of each smallest square and the largest square that
-    // rounds to it, four cells at a time; squares below 2^24 are exact in single
-    // precision, their roots are taken in double as RoundedRoot does.
-    const __m128 inReach = _mm_set1_ps(static_cast<float>(InReach));
-    const __m128d half = _mm_set1_pd(0.5);
-    const __m128i reach = _mm_set1_epi32(Reach), unset = _mm_set1_epi32(Unset);
-    const __m128 none = _mm_set1_ps(-1.0f);
-    for (size_t i = 0; i < cells; i += Lanes) {
-        const __m128 s = _mm_loadu_ps(least_.data() + i);
-        const __m128i low = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(s)), half));
-        const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(_mm_movehl_ps(s, s))), half));
-        const __m128i d = _mm_unpacklo_epi64(low, high);
-        const __m128 df = _mm_cvtepi32_ps(d);
-        const __m128 upto = _mm_add_ps(_mm_mul_ps(df, df), df);
-        const __m128 in = _mm_cmple_ps(s, inReach);
-        const __m128i inI = _mm_castps_si128(in);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(distance_.data() + i),
-                         _mm_or_si128(_mm_and_si128(inI, d), _mm_andnot_si128(inI, reach)));
-        _mm_storeu_ps(upto_.data() + i, _mm_or_ps(_mm_and_ps(in, upto), _mm_andnot_ps(in, none)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(index_.data() + i), unset);
+    for (;;) {
+        least_.assign(cells, static_cast<float>(InReach + 1));
+        Offer(least_.data(), nullptr, false);
+        // Markets packed into a small part of the field leave most cells to search
+        // bucket by bucket, which costs far more than squares twice as wide.
+        const size_t searching = RoundSquares();
+        if (radius_ >= Reach || searching * 16 <= static_cast<size_t>(cols_) * static_cast<size_t>(rows_)) break;
+        radius_ = std::min(Reach, 2 * radius_);
     }
     if (nearIndex_.size() == 1) {
         for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : Unset;
@@ -91,6 +77,41 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
         Offer(upto_.data(), index_.data(), true);
     }
     Settle();
+}
+
+// The rounded distance of each smallest square and the largest square that rounds
+// to it, four cells at a time; squares below 2^24 are exact in single precision,
+// their roots are taken in double as RoundedRoot does. Gives the number of cells
+// whose answer could lie outside the squares.
+size_t TNearestMarkets::RoundSquares()
+{
+    const __m128 inReach = _mm_set1_ps(static_cast<float>(InReach));
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128i reach = _mm_set1_epi32(Reach), unset = _mm_set1_epi32(Unset);
+    const __m128 none = _mm_set1_ps(-1.0f);
+    const __m128 settled = _mm_set1_ps(static_cast<float>(Square(std::min(radius_, Reach) + 1)));
+    size_t searching = 0;
+    for (int32_t r = 0; r < rows_; ++r)
+        for (int32_t c = 0; c < static_cast<int32_t>(stride_); c += Lanes) {
+            const size_t i = Offset(r) + static_cast<size_t>(c);
+            const __m128 s = _mm_loadu_ps(least_.data() + i);
+            const __m128i low = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(s)), half));
+            const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(_mm_sqrt_pd(_mm_cvtps_pd(_mm_movehl_ps(s, s))), half));
+            const __m128i d = _mm_unpacklo_epi64(low, high);
+            const __m128 df = _mm_cvtepi32_ps(d);
+            const __m128 upto = _mm_add_ps(_mm_mul_ps(df, df), df);
+            const __m128 in = _mm_cmple_ps(s, inReach);
+            const __m128i inI = _mm_castps_si128(in);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(distance_.data() + i),
+                             _mm_or_si128(_mm_and_si128(inI, d), _mm_andnot_si128(inI, reach)));
+            _mm_storeu_ps(upto_.data() + i, _mm_or_ps(_mm_and_ps(in, upto), _mm_andnot_ps(in, none)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(index_.data() + i), unset);
+            const int outside = _mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(s, inReach), _mm_cmpge_ps(upto, settled)));
+            const int columns = c + Lanes <= cols_ ? 0xF : c < cols_ ? (1 << (cols_ - c)) - 1 : 0;
+            // The number of bits of a four-bit mask, one hexadecimal digit per mask.
+            searching += (uint64_t{0x4332322132212110} >> (4 * (outside & columns))) & 0xF;
+        }
+    return searching;
 }
 
 void TNearestMarkets::Gather(const TMarketList& markets)

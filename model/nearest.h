@@ -32,6 +32,7 @@ private:
     size_t Offset(int32_t r) const { return static_cast<size_t>(r) * stride_; }
     void Gather(const TMarketList& markets);
     void Offer(float* least, int32_t* index, bool earliest) const;
+    size_t RoundSquares();
     void Settle();
     void Sort();
     TNearest Search(int32_t x, int32_t y, TNearest sofar);

@@ -161,6 +161,40 @@ TEST(FrameEquivalence, DenseMarkets)
     }
 }
 
+// Hundreds of markets packed into a small square, many on the same spot: nearly
+// every cell is far from all of them, with many at the same rounded distance.
+TEST(FrameEquivalence, PackedMarkets)
+{
+    std::mt19937 random(5);
+    TWorld literal, own;
+    TFieldComposer composer;
+    for (int i = 0; i < 600; ++i) {
+        const int32_t x = 640 + Pick(random, 0, 24), y = 400 + Pick(random, 0, 24);
+        for (TMarketList* list : {&literal.Markets, &own.Markets}) {
+            auto m = std::make_unique<TAgent>();
+            m->SetPositionX(x);
+            m->SetPositionY(y);
+            m->SetSize(3);
+            list->Add(std::move(m));
+        }
+    }
+    const TMotion motion{400, 300, 60, 1, 3, 6, 820, 525};
+    for (int frame = 0; frame < 2; ++frame) {
+        const TFrameControls controls = RandomControls(random);
+        reference::LiteralUpdateCells(literal.Field->Canvas, literal.Field->Surface, literal.Grid, literal.Markets,
+                                      controls);
+        composer.UpdateCells(own.Field->Canvas, own.Field->Surface, own.Grid, own.Markets, controls);
+        ExpectSameCells(literal.Grid, own.Grid);
+        ASSERT_TRUE(literal.Field->Surface == own.Field->Surface) << "frame " << frame;
+        literal.FinishFrame(true);
+        own.FinishFrame(true);
+        const uint32_t state = Randomizer().State();
+        MoveMarkets(literal.Markets, motion);
+        Randomizer().SetState(state);
+        MoveMarkets(own.Markets, motion);
+    }
+}
+
 // A cell given parameters of its own and a grid moved out of place still give
 // the literal result.
 TEST(FrameEquivalence, IrregularCellsAndAnotherCanvas)

@@ -64,7 +64,7 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
     index_.resize(cells);
     for (;;) {
         least_.assign(cells, static_cast<float>(InReach + 1));
-        Offer(least_.data(), nullptr, false);
+        Offer(least_.data(), nullptr);
         // Markets packed into a small part of the field leave most cells to search
         // bucket by bucket, which costs far more than squares twice as wide.
         const size_t searching = RoundSquares();
@@ -74,7 +74,7 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
     if (nearIndex_.size() == 1) {
         for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : Unset;
     } else if (nearIndex_.size() > 1) {
-        Offer(upto_.data(), index_.data(), true);
+        Offer(upto_.data(), index_.data());
     }
     Settle();
 }
@@ -164,9 +164,11 @@ void TNearestMarkets::Gather(const TMarketList& markets)
 // radius of it in x and in y, four neighbouring cells at a time (the lanes past
 // the last column fall into the row's spare room). Without index: the smallest
 // square into least. With index: the first market whose square is at most the
-// cell's upto, which least then holds.
-void TNearestMarkets::Offer(float* least, int32_t* index, bool earliest) const
+// cell's upto, which least then holds. Offsets stay below the radius plus four
+// cells, so squares stay below 2^21, exact in single precision.
+void TNearestMarkets::Offer(float* least, int32_t* index) const
 {
+    const bool earliest = index != nullptr;
     const __m128 steps = _mm_setr_ps(0, 6, 12, 18);
     const __m128 advance = _mm_set1_ps(6 * Lanes);
     const __m128i unset = _mm_set1_epi32(Unset);

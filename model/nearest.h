@@ -17,10 +17,11 @@ struct TNearest {
 // Finds, for the cells of a grid of cols x rows cells centred at (6c + 3, 6r + 3),
 // the market at the smallest rounded distance below 1000 and, of equal ones, the
 // earliest in the list. Each market, in list order, offers itself to the cells
-// within a square of half-width Radius around it: first for the smallest square
-// of each cell, then for the earliest market whose square rounds to the same
-// distance. A cell whose answer could lie outside the squares that reached it
-// searches bucket by bucket.
+// within a square around it, about one and a half mean spacings of the markets
+// each way: first for the smallest square of each cell, then for the earliest
+// market whose square rounds to the same distance. A cell whose answer could lie
+// outside the squares that reached it searches bucket by bucket; when most cells
+// would, the squares are made twice as wide first.
 class TNearestMarkets {
 public:
     void Find(const TMarketList& markets, int32_t cols, int32_t rows);
@@ -31,7 +32,7 @@ public:
 private:
     size_t Offset(int32_t r) const { return static_cast<size_t>(r) * stride_; }
     void Gather(const TMarketList& markets);
-    void Offer(float* least, int32_t* index, bool earliest) const;
+    void Offer(float* least, int32_t* index) const;
     size_t RoundSquares();
     void Settle();
     void Sort();

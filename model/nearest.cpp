@@ -72,10 +72,11 @@ void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t row
         radius_ = std::min(Reach, 2 * radius_);
     }
     if (nearIndex_.size() == 1) {
-        for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : Unset;
-    } else if (nearIndex_.size() > 1) {
-        Offer(upto_.data(), index_.data());
+        // The one market is every cell's answer, where it is within reach.
+        for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : -1;
+        return;
     }
+    Offer(upto_.data(), index_.data());
     Settle();
 }
 
@@ -106,6 +107,7 @@ size_t TNearestMarkets::RoundSquares()
                              _mm_or_si128(_mm_and_si128(inI, d), _mm_andnot_si128(inI, reach)));
             _mm_storeu_ps(upto_.data() + i, _mm_or_ps(_mm_and_ps(in, upto), _mm_andnot_ps(in, none)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(index_.data() + i), unset);
+            if (radius_ >= Reach) continue; // every cell has its answer
             const int outside = _mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(s, inReach), _mm_cmpge_ps(upto, settled)));
             const int columns = c + Lanes <= cols_ ? 0xF : c < cols_ ? (1 << (cols_ - c)) - 1 : 0;
             // The number of bits of a four-bit mask, one hexadecimal digit per mask.

@@ -50,17 +50,7 @@ void TMovePlate::ApplicationEvents1Idle()
     }
     if (inFrame_) return; // never a frame inside a frame
     const qint64 now = clock_.nsecsElapsed();
-    const int rate = FrameRate();
-    if (rate > 0 && framed_ && !stepRequested_) {
-        const qint64 due = lastFrameStart_ + 1'000'000'000LL / rate;
-        if (now < due) {
-            ApplicationEvents1.stop();
-            pacer_.setTimerType(Qt::PreciseTimer);
-            pacer_.setSingleShot(true);
-            pacer_.start(static_cast<int>((due - now + 999'999) / 1'000'000));
-            return;
-        }
-    }
+    if (!stepRequested_ && WaitForNextFrame(now)) return;
     if (stepRequested_) {
         stepRequested_ = false;
         StopFrames();
@@ -71,21 +61,48 @@ void TMovePlate::ApplicationEvents1Idle()
     RunFrame();
     inFrame_ = false;
     emit FrameShown(now);
+    // Sleep at once until the next frame is due, rather than after one more
+    // round of the event loop.
+    if (!paused_) WaitForNextFrame(clock_.nsecsElapsed());
+}
+
+// Before the next paced frame is due: the idle notifier stops and a precise
+// timer wakes it then. Whether it is too early for a frame.
+bool TMovePlate::WaitForNextFrame(qint64 now)
+{
+    const int rate = FrameRate();
+    if (rate == 0 || !framed_) return false;
+    const qint64 due = lastFrameStart_ + 1'000'000'000LL / rate;
+    if (now >= due) return false;
+    ApplicationEvents1.stop();
+    pacer_.setTimerType(Qt::PreciseTimer);
+    pacer_.setSingleShot(true);
+    pacer_.start(static_cast<int>((due - now + 999'999) / 1'000'000));
+    return true;
 }
 
 // One frame of the simulation, with the graph pictures loaded afresh when there
 // is a market. A picture that cannot be loaded touches only its own graph.
 void TMovePlate::RunFrame()
 {
-    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> pictures;
     std::array<model::TBitmap*, model::GraphCount> targets{};
     const bool graphs = !simulation_.Markets().Empty();
     if (graphs) {
         TStopwatch watch(frameTimes_.Pictures);
         const auto now = TGraphPicture::TClock::now();
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            pictures[i] = graphPictures_[i]->Load(now);
-            targets[i] = pictures[i].get();
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const model::TBitmap* picture = graphPictures_[i]->Load(now);
+            if (!picture) continue;
+            // A fresh copy for the curves, in a bitmap kept from frame to frame.
+            std::unique_ptr<model::TBitmap>& copy = graphCopies_[i];
+            const model::TSurface& from = picture->Surface;
+            if (copy && copy->Surface.Width() == from.Width() && copy->Surface.Height() == from.Height()) {
+                model::CopyRect(from, copy->Surface, from.Width(), from.Height());
+                copy->Canvas = model::TCanvas(copy->Surface);
+            } else {
+                copy = model::CopyOf(*picture);
+            }
+            targets[i] = copy.get();
         }
     }
     {
@@ -95,8 +112,8 @@ void TMovePlate::RunFrame()
     TStopwatch watch(frameTimes_.Present);
     ImagePaint->ShowPicture(simulation_.Picture());
     if (!graphs) return;
-    for (size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i]) graphs_[i]->SetPicture(std::move(pictures[i]));
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i]) graphs_[i]->SwapPicture(graphCopies_[i]);
     ShowGraphProblems();
 }
 

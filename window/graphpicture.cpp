@@ -5,7 +5,7 @@ TGraphPicture::TGraphPicture(QString fileName, std::unique_ptr<model::TBitmap> i
 {
 }
 
-std::unique_ptr<model::TBitmap> TGraphPicture::Load(TClock::time_point now)
+const model::TBitmap* TGraphPicture::Load(TClock::time_point now)
 {
     try {
         file_.Load();
@@ -16,6 +16,5 @@ std::unique_ptr<model::TBitmap> TGraphPicture::Load(TClock::time_point now)
         if (failures_ >= ReportAfterFailures && now - firstFailure_ >= ReportAfterTime)
             problem_ = QString::fromStdString(error.what());
     }
-    const model::TBitmap* good = LastGood();
-    return good ? model::CopyOf(*good) : nullptr;
+    return LastGood();
 }

@@ -24,9 +24,9 @@ public:
     // `initial`: the picture shown until the file first loads (may be null).
     TGraphPicture(QString fileName, std::unique_ptr<model::TBitmap> initial);
 
-    // Loads the file for a frame: a fresh copy of its picture for the curves,
-    // or of the last good one while the file cannot be loaded.
-    std::unique_ptr<model::TBitmap> Load(TClock::time_point now);
+    // Loads the file for a frame: its picture, or the last good one while the
+    // file cannot be loaded (null when there has never been one).
+    const model::TBitmap* Load(TClock::time_point now);
     // The last good picture, as the file gave it (the initial one before).
     const model::TBitmap* LastGood() const { return file_.LastGood() ? file_.LastGood() : initial_.get(); }
     // While the file keeps failing: the reason, in words that name the file.

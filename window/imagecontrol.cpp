@@ -26,9 +26,14 @@ const model::TBitmap& TImageControl::Picture()
 
 void TImageControl::SetPicture(std::unique_ptr<model::TBitmap> picture)
 {
+    SwapPicture(picture);
+}
+
+void TImageControl::SwapPicture(std::unique_ptr<model::TBitmap>& picture)
+{
     // The same picture again (a graph whose curves did not change) needs no repaint.
     if (picture && picture_ && !external_ && picture->Surface == picture_->Surface) return;
-    picture_ = std::move(picture);
+    std::swap(picture_, picture);
     external_ = nullptr;
     RequestRepaint();
 }
@@ -63,8 +68,16 @@ void TImageControl::RequestRepaint()
         first = std::min(first, y);
         last = y;
     }
-    setAttribute(Qt::WA_OpaquePaintEvent, s.Width() >= width() && s.Height() >= height());
+    const bool covers = s.Width() >= width() && s.Height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
     if (last >= first) update(QRect(0, first, s.Width(), last - first + 1));
+}
+
+bool TImageControl::HasVisibleChild() const
+{
+    for (const QObject* child : children())
+        if (const auto* w = qobject_cast<const QWidget*>(child); w && w->isVisible()) return true;
+    return false;
 }
 
 void TImageControl::paintEvent(QPaintEvent* event)
@@ -85,7 +98,7 @@ void TImageControl::paintEvent(QPaintEvent* event)
     const bool direct = target && t.type() <= QTransform::TxTranslate && at == QPointF(t.dx(), t.dy()) &&
                         (target->format() == QImage::Format_RGB32 ||
                          target->format() == QImage::Format_ARGB32_Premultiplied) &&
-                        findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+                        !HasVisibleChild() &&
                         QRect(QPoint(0, 0), target->size()).contains(area.translated(at));
     if (direct) {
         ConvertRect(s, *target, area.x(), area.y(), area.width(), area.height(), at.x(), at.y());

@@ -73,6 +73,7 @@ private:
     void ShowGraphProblems();
     void StartIdle();
     void StopFrames();
+    bool WaitForNextFrame(qint64 now);
 
     // What the controls show of the simulation.
     void ShowPosition(model::TScrollBarId bar);
@@ -176,6 +177,7 @@ private:
     std::array<TImageControl*, model::GraphCount> graphs_{};
     std::array<QLabel*, model::GraphCount> graphProblems_{};
     std::array<std::unique_ptr<TGraphPicture>, model::GraphCount> graphPictures_;
+    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> graphCopies_; // drawn on by the frames
 
     model::TSimulation simulation_;
     bool paused_ = false;

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     g++ make cmake pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then

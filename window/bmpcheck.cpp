@@ -1,5 +1,6 @@
 #include "bmpcheck.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -66,7 +67,7 @@ TBmpPixels CheckRows(const QByteArray& data, const TBmpLayout& layout)
     const qint64 size = rowSize > (most - layout.Start) / layout.Height ? most : layout.Start + rowSize * layout.Height;
     const qint64 needed = size - padding;
     if (data.size() < needed)
-        return {QStringLiteral("Die Datei ist unvollständig: Für alle Pixel braucht sie %1 Bytes, sie enthält nur %2.")
+        return {QCoreApplication::translate("TPictureLoader", "Die Datei ist unvollständig: Für alle Pixel braucht sie %1 Bytes, sie enthält nur %2.")
                     .arg(needed)
                     .arg(data.size()),
                 0};
@@ -89,9 +90,9 @@ TBmpPixels CheckRuns(const QByteArray& data, const TBmpLayout& layout)
     const auto fail = [&](const QString& reason) {
         return TBmpPixels{reason.arg(layout.TopDown ? y + 1 : height - y), 0};
     };
-    const QString missing = QStringLiteral("Der lauflängenkodierten Bitmap fehlen Pixel: ");
+    const QString missing = QCoreApplication::translate("TPictureLoader", "Der lauflängenkodierten Bitmap fehlen Pixel: ");
     const QString truncated =
-        QStringLiteral("Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab.");
+        QCoreApplication::translate("TPictureLoader", "Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab.");
     const QString beyondTheRow = QStringLiteral(
         "Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile %1 (von oben) reicht über das Zeilenende hinaus.");
 
@@ -103,15 +104,15 @@ TBmpPixels CheckRuns(const QByteArray& data, const TBmpLayout& layout)
             if (x + count > width) return fail(beyondTheRow);
             x += count;
         } else if (code == 0) { // end of line
-            if (x < width) return fail(missing + QStringLiteral("Zeile %1 (von oben) endet vor ihrem letzten Pixel."));
+            if (x < width) return fail(missing + QCoreApplication::translate("TPictureLoader", "Zeile %1 (von oben) endet vor ihrem letzten Pixel."));
             ++y;
             x = 0;
         } else if (code == 1) { // end of picture, before its last pixel
-            return fail(missing + QStringLiteral("Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel."));
+            return fail(missing + QCoreApplication::translate("TPictureLoader", "Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel."));
         } else if (code == 2) { // delta: right and up by the next two bytes
             if (at > end - 2) return fail(truncated);
             if (bytes[at] != 0 || bytes[at + 1] != 0)
-                return fail(missing + QStringLiteral("Ein Sprung in Zeile %1 (von oben) überspringt Pixel."));
+                return fail(missing + QCoreApplication::translate("TPictureLoader", "Ein Sprung in Zeile %1 (von oben) überspringt Pixel."));
             at += 2;
         } else { // absolute: `code` pixels, their bytes padded to an even number
             if (x + code > width) return fail(beyondTheRow);

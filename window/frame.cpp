@@ -128,7 +128,7 @@ void TMovePlate::ShowGraphProblems()
             if (!label->isHidden()) label->hide();
             continue;
         }
-        const QString text = problem + QStringLiteral(" Es wird weiter versucht.");
+        const QString text = problem + QLatin1Char(' ') + tr("Es wird weiter versucht.");
         if (label->text() != text) {
             label->setText(text);
             label->setFixedWidth(graphs_[i]->width());

@@ -12,7 +12,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("THeadless", text); }
 
 void Act(model::TSimulation& simulation, const THeadlessAction& action)
 {
@@ -36,7 +35,7 @@ void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& er
         simulation.Frame();
         if (clock.elapsed() - lastReport >= 2000 && i < frames) {
             lastReport = clock.elapsed();
-            errors << Tr("flaechennutzung: %1 von %2 Bildern gerechnet").arg(i).arg(frames) << Qt::endl;
+            errors << QCoreApplication::translate("THeadless", "flaechennutzung: %1 von %2 Bildern gerechnet").arg(i).arg(frames) << Qt::endl;
         }
     }
 }
@@ -61,7 +60,7 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     auto write = [&](const QString& path, const QString& failure) {
         if (failure.isEmpty()) return;
         errors << "flaechennutzung: "
-               << Tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure) << Qt::endl;
+               << QCoreApplication::translate("THeadless", "Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure) << Qt::endl;
         status = 1;
     };
     if (!options.Png.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "surfaceimage.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -107,6 +108,7 @@ void TImageControl::paintEvent(QPaintEvent* event)
         ConvertRect(s, part, area.x(), area.y(), area.width(), area.height(), -area.x(), -area.y());
         painter.drawImage(area.topLeft(), part);
     }
+    if (keyboard_ && hasFocus()) PaintCrossHair(painter);
     convertSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -128,6 +130,76 @@ void TImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit MouseMoved(p.x(), p.y());
+}
+
+void TImageControl::EnableKeyboardPointer()
+{
+    keyboard_ = true;
+    setFocusPolicy(Qt::TabFocus); // the mouse needs no cross-hair
+    keyboardPointer_ = QPoint(width() / 2, height() / 2);
+}
+
+namespace {
+constexpr int CrossHairArm = 8;
+} // namespace
+
+QRect TImageControl::CrossHairRect() const
+{
+    return QRect(keyboardPointer_ - QPoint(CrossHairArm + 1, CrossHairArm + 1),
+                 QSize(2 * CrossHairArm + 3, 2 * CrossHairArm + 3));
+}
+
+// A white cross with a black edge, visible on every colour of the field.
+void TImageControl::PaintCrossHair(QPainter& painter) const
+{
+    const QPoint p = keyboardPointer_;
+    painter.fillRect(p.x() - CrossHairArm - 1, p.y() - 1, 2 * CrossHairArm + 3, 3, Qt::black);
+    painter.fillRect(p.x() - 1, p.y() - CrossHairArm - 1, 3, 2 * CrossHairArm + 3, Qt::black);
+    painter.fillRect(p.x() - CrossHairArm, p.y(), 2 * CrossHairArm + 1, 1, Qt::white);
+    painter.fillRect(p.x(), p.y() - CrossHairArm, 1, 2 * CrossHairArm + 1, Qt::white);
+}
+
+// Arrows move the pointer by a pixel, with Shift by ten; Enter and Space click.
+void TImageControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!keyboard_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint to = keyboardPointer_;
+    switch (event->key()) {
+    case Qt::Key_Left: to.rx() -= step; break;
+    case Qt::Key_Right: to.rx() += step; break;
+    case Qt::Key_Up: to.ry() -= step; break;
+    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit MouseMoved(keyboardPointer_.x(), keyboardPointer_.y());
+        emit Clicked();
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    to.setX(std::clamp(to.x(), 0, width() - 1));
+    to.setY(std::clamp(to.y(), 0, height() - 1));
+    if (to == keyboardPointer_) return;
+    update(CrossHairRect());
+    keyboardPointer_ = to;
+    update(CrossHairRect());
+    emit MouseMoved(to.x(), to.y());
+}
+
+void TImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (keyboard_) update(CrossHairRect());
+}
+
+void TImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (keyboard_) update(CrossHairRect());
 }
 
 void TImageControl::contextMenuEvent(QContextMenuEvent* event)

@@ -1,5 +1,7 @@
 // An image control: shows its picture 1:1 at its top-left corner, the parent's
-// background elsewhere, and reports clicks and pointer moves.
+// background elsewhere, and reports clicks and pointer moves. With the keyboard
+// pointer on, it also takes the focus by Tab and shows a cross-hair that the
+// arrow keys move and Enter or Space clicks, as the mouse would.
 #pragma once
 
 #include "canvas.h"
@@ -31,6 +33,9 @@ public:
     // Time spent painting the picture in the screen's format, in seconds.
     double ConvertSeconds() const { return convertSeconds_; }
 
+    void EnableKeyboardPointer();
+    QPoint KeyboardPointer() const { return keyboardPointer_; }
+
 signals:
     void Clicked();
     void MouseMoved(int x, int y);
@@ -43,10 +48,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }
     bool HasVisibleChild() const;
+    QRect CrossHairRect() const;
+    void PaintCrossHair(QPainter& painter) const;
 
     std::unique_ptr<model::TBitmap> picture_;
     const model::TBitmap* external_ = nullptr;
@@ -54,4 +64,6 @@ private:
     std::vector<uint32_t> versions_;            // of its rows then
     bool leftPressed_ = false;
     double convertSeconds_ = 0;
+    bool keyboard_ = false;
+    QPoint keyboardPointer_;
 };

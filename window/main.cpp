@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         TOptions options;
         if (!parse(options)) return 2;
         if (options.Help) {
-            QTextStream(stdout) << HelpText();
+            const QString help = HelpText();
+            QTextStream(stdout) << help << (help.endsWith(QLatin1Char('\n')) ? "" : "\n");
             return 0;
         }
         if (options.Headless) return RunHeadless(options, errors);

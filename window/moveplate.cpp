@@ -6,6 +6,7 @@
 #include "mouseupbutton.h"
 #include "pictureloader.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QFile>
@@ -61,6 +62,7 @@ TMovePlate::TMovePlate(int frameRate)
     FormCreate();
     BindHandlers();
     CreateActions();
+    CreateKeys();
     B_Einzelschritt->setEnabled(false);
     ScrollBar1->setFocus();
     clock_.start();
@@ -128,9 +130,11 @@ void TMovePlate::ShowPosition(TScrollBarId bar)
     const std::string text = model::Spec(bar).Format == model::TLabelFormat::Integer
                                  ? model::FormatInteger(position)
                                  : model::FormatTenths(position, QLocale().decimalPoint().toStdString());
-    QLabel* label = scrollBars_[static_cast<size_t>(bar)].Label;
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
+    const TScrollBarControl& c = scrollBars_[static_cast<size_t>(bar)];
+    c.Label->setText(QString::fromStdString(text));
+    c.Label->adjustSize(); // the designed box, or wider for a wider text
+    // A screen reader reads the value as the label shows it, not the bar's position.
+    c.Bar->setAccessibleName(c.Name + QStringLiteral(": ") + c.Label->text());
 }
 
 void TMovePlate::ShowTicks()
@@ -192,6 +196,22 @@ void TMovePlate::ButtonPauseClick()
     else StartIdle();
 }
 
+// Keys for the buttons and the motion; the setups and exports have theirs.
+void TMovePlate::CreateKeys()
+{
+    auto key = [this](const QKeySequence& keys, auto act) {
+        auto* a = new QAction(this);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, act);
+        addAction(a);
+    };
+    key(QKeySequence(Qt::Key_P), [this] { ButtonPause->click(); });
+    key(QKeySequence(Qt::Key_N), [this] { B_Einzelschritt->click(); });
+    key(QKeySequence(Qt::Key_Delete), [this] { B_delMarkt->click(); });
+    key(QKeySequence(Qt::Key_M), [this] { CB_moveMarkt->toggle(); });
+}
+
 int TMovePlate::FrameRate() const
 {
     return SB_Tempo->value() > MaxFrameRate ? 0 : SB_Tempo->value();
@@ -199,8 +219,9 @@ int TMovePlate::FrameRate() const
 
 void TMovePlate::SB_TempoChange()
 {
-    Lbl_Tempo->setText(FrameRate() == 0 ? QStringLiteral("max") : QString::number(FrameRate()));
+    Lbl_Tempo->setText(FrameRate() == 0 ? tr("max") : QString::number(FrameRate()));
     Lbl_Tempo->adjustSize();
+    SB_Tempo->setAccessibleName(tr("Tempo") + QStringLiteral(": ") + Lbl_Tempo->text());
     if (!paused_) StartIdle(); // the next frame follows the new pace
 }
 

@@ -62,6 +62,8 @@ protected:
 
 private:
     void CreateControls();
+    void DescribeControls();
+    void CreateKeys();
     void BindHandlers();
     QRect OuterPlace() const;
     void FitOuterSize();
@@ -170,6 +172,7 @@ private:
     struct TScrollBarControl {
         QScrollBar* Bar;
         QLabel* Label;
+        QString Name; // what a screen reader calls it
     };
     std::array<TScrollBarControl, model::ScrollBarCount> scrollBars_{};
     std::array<QCheckBox*, model::CheckBoxCount> checkBoxes_{};

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TOptions", text); }
 
 [[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
 
@@ -36,12 +35,12 @@ public:
     QString Value()
     {
         if (hasInline_) return inlineValue_;
-        if (at_ >= arguments_.size()) Fail(Tr("%1 braucht einen Wert.").arg(option_));
+        if (at_ >= arguments_.size()) Fail(QCoreApplication::translate("TOptions", "%1 braucht einen Wert.").arg(option_));
         return arguments_[at_++];
     }
     void NoValue() const
     {
-        if (hasInline_) Fail(Tr("%1 nimmt keinen Wert.").arg(option_));
+        if (hasInline_) Fail(QCoreApplication::translate("TOptions", "%1 nimmt keinen Wert.").arg(option_));
     }
 
 private:
@@ -55,15 +54,15 @@ long long Whole(const QString& text, const QString& what, long long low, long lo
 {
     bool ok = false;
     const long long v = text.toLongLong(&ok);
-    if (!ok) Fail(Tr("%1: „%2“ ist keine ganze Zahl.").arg(what, text));
-    if (v < low || v > high) Fail(Tr("%1: %2 liegt nicht zwischen %3 und %4.").arg(what).arg(v).arg(low).arg(high));
+    if (!ok) Fail(QCoreApplication::translate("TOptions", "%1: „%2“ ist keine ganze Zahl.").arg(what, text));
+    if (v < low || v > high) Fail(QCoreApplication::translate("TOptions", "%1: %2 liegt nicht zwischen %3 und %4.").arg(what).arg(v).arg(low).arg(high));
     return v;
 }
 
 THeadlessAction Market(const QString& value)
 {
     const QStringList xy = value.split(QLatin1Char(','));
-    if (xy.size() != 2) Fail(Tr("--market: „%1“ ist keine Stelle der Form X,Y.").arg(value));
+    if (xy.size() != 2) Fail(QCoreApplication::translate("TOptions", "--market: „%1“ ist keine Stelle der Form X,Y.").arg(value));
     THeadlessAction a{THeadlessAction::TKind::Market};
     a.X = static_cast<int32_t>(Whole(xy[0].trimmed(), QStringLiteral("--market X"), 0, 824));
     a.Y = static_cast<int32_t>(Whole(xy[1].trimmed(), QStringLiteral("--market Y"), 0, 529));
@@ -73,7 +72,7 @@ THeadlessAction Market(const QString& value)
 std::pair<QString, QString> NameAndValue(const QString& option, const QString& value)
 {
     const qsizetype equals = value.indexOf(QLatin1Char('='));
-    if (equals <= 0) Fail(Tr("%1: „%2“ hat nicht die Form NAME=WERT.").arg(option, value));
+    if (equals <= 0) Fail(QCoreApplication::translate("TOptions", "%1: „%2“ hat nicht die Form NAME=WERT.").arg(option, value));
     return {value.left(equals), value.mid(equals + 1)};
 }
 
@@ -81,7 +80,7 @@ THeadlessAction Set(const QString& value)
 {
     const auto [name, position] = NameAndValue(QStringLiteral("--set"), value);
     const auto bar = model::ScrollBarNamed(name.toStdString());
-    if (!bar) Fail(Tr("--set: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).").arg(name));
+    if (!bar) Fail(QCoreApplication::translate("TOptions", "--set: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).").arg(name));
     THeadlessAction a{THeadlessAction::TKind::Set};
     a.Bar = *bar;
     const model::TScrollBarSpec& spec = model::Spec(*bar);
@@ -93,7 +92,7 @@ THeadlessAction Check(const QString& value)
 {
     const auto [name, ticked] = NameAndValue(QStringLiteral("--check"), value);
     const auto box = model::CheckBoxNamed(name.toStdString());
-    if (!box) Fail(Tr("--check: Ein Kontrollkästchen „%1“ gibt es nicht (siehe --help).").arg(name));
+    if (!box) Fail(QCoreApplication::translate("TOptions", "--check: Ein Kontrollkästchen „%1“ gibt es nicht (siehe --help).").arg(name));
     THeadlessAction a{THeadlessAction::TKind::Check};
     a.Box = *box;
     a.Value = static_cast<int32_t>(Whole(ticked, QStringLiteral("--check ") + name, 0, 1));
@@ -130,7 +129,7 @@ TOptions ParseOptions(const QStringList& arguments)
         } else if (option == QLatin1String("--lang")) {
             o.Language = p.Value();
             if (o.Language != QLatin1String("de") && o.Language != QLatin1String("en"))
-                Fail(Tr("--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
+                Fail(QCoreApplication::translate("TOptions", "--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
         } else if (option == QLatin1String("--headless")) {
             p.NoValue();
             o.Headless = true;
@@ -144,12 +143,12 @@ TOptions ParseOptions(const QStringList& arguments)
             else if (option == QLatin1String("--png")) o.Png = p.Value();
             else if (option == QLatin1String("--csv")) o.Csv = p.Value();
             else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.Value();
-            else Fail(Tr("Unbekannte Option „%1“ (siehe --help).").arg(option));
+            else Fail(QCoreApplication::translate("TOptions", "Unbekannte Option „%1“ (siehe --help).").arg(option));
         }
     }
     if (!o.Headless && !headlessOnly.isEmpty())
-        Fail(Tr("%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
-    if (o.Headless && o.FrameRate) Fail(Tr("--frame-rate gilt nur im Fenster, nicht mit --headless."));
+        Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
+    if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
     return o;
 }
 
@@ -157,9 +156,9 @@ QString HelpText()
 {
     QStringList bars, boxes;
     for (const model::TScrollBarSpec& s : model::ScrollBarSpecs)
-        bars << QStringLiteral("%1 (%2 bis %3)").arg(Name(s.Name)).arg(s.Min).arg(s.Max);
+        bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(Name(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxSpec& s : model::CheckBoxSpecs) boxes << Name(s.Name);
-    return Tr("Aufruf:\n"
+    return QCoreApplication::translate("TOptions", "Aufruf:\n"
               "  flaechennutzung [--frame-rate N] [--lang de|en]\n"
               "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"

@@ -3,6 +3,7 @@
 #include "bmpcheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -18,15 +19,15 @@ namespace {
 
 [[noreturn]] void Fail(const QString& name, const QString& reason)
 {
-    throw TPictureError(QStringLiteral("Das Bild „%1“ kann nicht geladen werden: %2").arg(name, reason).toStdString());
+    throw TPictureError(QCoreApplication::translate("TPictureLoader", "Das Bild „%1“ kann nicht geladen werden: %2").arg(name, reason).toStdString());
 }
 
 QString SystemReason(int error)
 {
     switch (error) {
-    case ENOENT: return QStringLiteral("Die Datei wurde nicht gefunden.");
+    case ENOENT: return QCoreApplication::translate("TPictureLoader", "Die Datei wurde nicht gefunden.");
     case EACCES:
-    case EPERM: return QStringLiteral("Zugriff verweigert.");
+    case EPERM: return QCoreApplication::translate("TPictureLoader", "Zugriff verweigert.");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
@@ -57,10 +58,10 @@ public:
     {
         if (fd_.Get() < 0) Fail(name_, SystemReason(errno));
         if (::fstat(fd_.Get(), &info_) != 0) Fail(name_, SystemReason(errno));
-        if (S_ISDIR(info_.st_mode)) Fail(name_, QStringLiteral("Unter diesem Namen steht ein Verzeichnis, keine Datei."));
-        if (!S_ISREG(info_.st_mode)) Fail(name_, QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei."));
+        if (S_ISDIR(info_.st_mode)) Fail(name_, QCoreApplication::translate("TPictureLoader", "Unter diesem Namen steht ein Verzeichnis, keine Datei."));
+        if (!S_ISREG(info_.st_mode)) Fail(name_, QCoreApplication::translate("TPictureLoader", "Unter diesem Namen steht keine gewöhnliche Datei."));
         if (info_.st_size > MaxPictureFileSize)
-            Fail(name_, QStringLiteral("Die Datei ist mit %1 Bytes zu groß für ein Bild.").arg(info_.st_size));
+            Fail(name_, QCoreApplication::translate("TPictureLoader", "Die Datei ist mit %1 Bytes zu groß für ein Bild.").arg(info_.st_size));
     }
 
     TFileStamp Stamp() const
@@ -113,15 +114,15 @@ struct TBmpReader {
 std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name)
 {
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
-        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
 
     // The header first: the size it gives decides whether to read on. A picture
     // stored top-down gives a negative height.
     const QSize header = TBmpReader(data).reader.size();
     const qint64 width = header.width(), height = std::abs(qint64{header.height()});
-    if (width <= 0 || height <= 0) Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+    if (width <= 0 || height <= 0) Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
     if (width * height > MaxPicturePixels)
-        Fail(name, QStringLiteral("Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(width).arg(height));
+        Fail(name, QCoreApplication::translate("TPictureLoader", "Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(width).arg(height));
 
     const TBmpPixels pixels = CheckBmpPixels(data);
     if (!pixels.Problem.isEmpty()) Fail(name, pixels.Problem);
@@ -131,9 +132,9 @@ std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QStr
     TBmpReader body(given);
     QImage image;
     if (!body.reader.read(&image) || image.isNull())
-        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap (%1).").arg(body.reader.errorString()));
+        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap (%1).").arg(body.reader.errorString()));
     if (image.width() != width || image.height() != height)
-        Fail(name, QStringLiteral("Die Datei enthält keine gültige Bitmap."));
+        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
     image = image.convertToFormat(QImage::Format_RGB888);
 
     auto bitmap = std::make_unique<model::TBitmap>(image.width(), image.height(), model::clWhite);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr char FormatName[] = "flaechennutzung-setup";
 
-QString Tr(const char* text) { return QCoreApplication::translate("TSetupFile", text); }
 
 [[noreturn]] void Fail(const QString& text) { throw TSetupFileError(text.toStdString()); }
 
@@ -42,24 +41,24 @@ public:
     QJsonValue Member(const QJsonObject& object, const QString& key, const QString& path) const
     {
         const auto it = object.find(key);
-        if (it == object.end()) Wrong(Tr("%1 fehlt.").arg(path));
+        if (it == object.end()) Wrong(QCoreApplication::translate("TSetupFile", "%1 fehlt.").arg(path));
         return *it;
     }
     QJsonObject Object(const QJsonValue& v, const QString& path) const
     {
-        if (!v.isObject()) Wrong(Tr("%1 ist kein Objekt.").arg(path));
+        if (!v.isObject()) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist kein Objekt.").arg(path));
         return v.toObject();
     }
     double Number(const QJsonValue& v, const QString& path) const
     {
-        if (!v.isDouble()) Wrong(Tr("%1 ist keine Zahl.").arg(path));
+        if (!v.isDouble()) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist keine Zahl.").arg(path));
         return v.toDouble();
     }
     double Whole(const QJsonValue& v, const QString& path, double low, double high) const
     {
         const double d = Number(v, path);
-        if (std::trunc(d) != d) Wrong(Tr("%1 ist keine ganze Zahl.").arg(path));
-        if (d < low || d > high) Wrong(Tr("%1 ist %2, erlaubt sind %3 bis %4.").arg(path).arg(d, 0, 'f', 0).arg(low, 0, 'f', 0).arg(high, 0, 'f', 0));
+        if (std::trunc(d) != d) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist keine ganze Zahl.").arg(path));
+        if (d < low || d > high) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist %2, erlaubt sind %3 bis %4.").arg(path).arg(d, 0, 'f', 0).arg(low, 0, 'f', 0).arg(high, 0, 'f', 0));
         return d;
     }
     int32_t Int32(const QJsonValue& v, const QString& path) const
@@ -68,7 +67,7 @@ public:
     }
     bool Boolean(const QJsonValue& v, const QString& path) const
     {
-        if (!v.isBool()) Wrong(Tr("%1 ist weder true noch false.").arg(path));
+        if (!v.isBool()) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist weder true noch false.").arg(path));
         return v.toBool();
     }
     model::TColor Colour(const QJsonValue& v, const QString& path) const
@@ -76,7 +75,7 @@ public:
         const QString text = v.toString();
         bool ok = text.size() == 7 && text.startsWith(QLatin1Char('#'));
         const uint rgb = ok ? text.mid(1).toUInt(&ok, 16) : 0;
-        if (!v.isString() || !ok) Wrong(Tr("%1 ist keine Farbe der Form #RRGGBB.").arg(path));
+        if (!v.isString() || !ok) Wrong(QCoreApplication::translate("TSetupFile", "%1 ist keine Farbe der Form #RRGGBB.").arg(path));
         return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
     }
 
@@ -96,10 +95,10 @@ public:
             setup.Controls.Ticked[i] = Boolean(Member(boxes, Name(model::CheckBoxSpecs[i].Name), path), path);
         }
         const QJsonValue markets = Member(root, QStringLiteral("markets"), QStringLiteral("markets"));
-        if (!markets.isArray()) Wrong(Tr("markets ist keine Liste."));
+        if (!markets.isArray()) Wrong(QCoreApplication::translate("TSetupFile", "markets ist keine Liste."));
         const QJsonArray list = markets.toArray();
         if (static_cast<size_t>(list.size()) > model::MaxSetupMarkets)
-            Wrong(Tr("Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.").arg(list.size()).arg(model::MaxSetupMarkets));
+            Wrong(QCoreApplication::translate("TSetupFile", "Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.").arg(list.size()).arg(model::MaxSetupMarkets));
         setup.Markets.reserve(static_cast<size_t>(list.size()));
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString at = QStringLiteral("markets[%1]").arg(i);
@@ -139,20 +138,20 @@ public:
         const QString name = QString::fromStdString(p->Name);
         const QString market = QStringLiteral("markets[%1].%2").arg(p->Index).arg(name);
         auto range = [&](const QString& path) {
-            Wrong(Tr("%1 ist %2, erlaubt sind %3 bis %4.").arg(path).arg(p->Value, 0, 'g', 17).arg(p->Low, 0, 'g', 17).arg(p->High, 0, 'g', 17));
+            Wrong(QCoreApplication::translate("TSetupFile", "%1 ist %2, erlaubt sind %3 bis %4.").arg(path).arg(p->Value, 0, 'g', 17).arg(p->Low, 0, 'g', 17).arg(p->High, 0, 'g', 17));
         };
         switch (p->Kind) {
         case model::TSetupProblemKind::ScrollBarOutOfRange: return range(QStringLiteral("scroll_bars.") + name);
         case model::TSetupProblemKind::DisplayBoxesTogether:
-            Wrong(Tr("Von cb_bidPrice, CB_ProdKost und cb_Umsatz darf höchstens eines angekreuzt sein."));
+            Wrong(QCoreApplication::translate("TSetupFile", "Von cb_bidPrice, CB_ProdKost und cb_Umsatz darf höchstens eines angekreuzt sein."));
         case model::TSetupProblemKind::TooManyMarkets:
-            Wrong(Tr("Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.").arg(p->Value).arg(p->High));
+            Wrong(QCoreApplication::translate("TSetupFile", "Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.").arg(p->Value).arg(p->High));
         case model::TSetupProblemKind::MarketOutOfReach:
         case model::TSetupProblemKind::StepTooLarge: return range(market);
-        case model::TSetupProblemKind::UnknownKind: Wrong(Tr("%1 ist %2, erlaubt sind 0, 1 und 2.").arg(market).arg(p->Value));
-        case model::TSetupProblemKind::ColourOutOfRange: Wrong(Tr("%1 ist keine Farbe.").arg(market));
+        case model::TSetupProblemKind::UnknownKind: Wrong(QCoreApplication::translate("TSetupFile", "%1 ist %2, erlaubt sind 0, 1 und 2.").arg(market).arg(p->Value));
+        case model::TSetupProblemKind::ColourOutOfRange: Wrong(QCoreApplication::translate("TSetupFile", "%1 ist keine Farbe.").arg(market));
         case model::TSetupProblemKind::AttractSignInvalid:
-            Wrong(Tr("attract_sign ist %1, erlaubt sind 1 und -1.").arg(p->Value));
+            Wrong(QCoreApplication::translate("TSetupFile", "attract_sign ist %1, erlaubt sind 1 und -1.").arg(p->Value));
         }
     }
 
@@ -195,14 +194,14 @@ model::TSetup SetupFromJson(const QByteArray& json, const QString& name)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        reader.Wrong(Tr("Das ist keine JSON-Datei (%1, bei Zeichen %2).").arg(error.errorString()).arg(error.offset));
+        reader.Wrong(QCoreApplication::translate("TSetupFile", "Das ist keine JSON-Datei (%1, bei Zeichen %2).").arg(error.errorString()).arg(error.offset));
     if (!document.isObject() || document.object().value(QStringLiteral("format")).toString() != QLatin1String(FormatName))
-        reader.Wrong(Tr("Das ist keine Setup-Datei dieses Programms."));
+        reader.Wrong(QCoreApplication::translate("TSetupFile", "Das ist keine Setup-Datei dieses Programms."));
     const QJsonObject root = document.object();
     const double version = reader.Number(reader.Member(root, QStringLiteral("version"), QStringLiteral("version")),
                                          QStringLiteral("version"));
     if (version > SetupFormatVersion)
-        reader.Wrong(Tr("Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.")
+        reader.Wrong(QCoreApplication::translate("TSetupFile", "Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.")
                          .arg(version)
                          .arg(SetupFormatVersion));
     reader.Whole(root.value(QStringLiteral("version")), QStringLiteral("version"), SetupFormatVersion, SetupFormatVersion);
@@ -214,21 +213,21 @@ model::TSetup SetupFromJson(const QByteArray& json, const QString& name)
 void SaveSetup(const model::TSetup& setup, const QString& path)
 {
     const QString failure = WriteFileSafely(path, SetupJson(setup));
-    if (!failure.isEmpty()) Fail(Tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }
 
 model::TSetup OpenSetup(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists()) Fail(Tr("Die Datei „%1“ gibt es nicht.").arg(path));
-    if (!info.isFile()) Fail(Tr("„%1“ ist keine gewöhnliche Datei.").arg(path));
+    if (!info.exists()) Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ gibt es nicht.").arg(path));
+    if (!info.isFile()) Fail(QCoreApplication::translate("TSetupFile", "„%1“ ist keine gewöhnliche Datei.").arg(path));
     if (info.size() > MaxSetupFileSize)
-        Fail(Tr("Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).").arg(path).arg(info.size()).arg(MaxSetupFileSize));
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).").arg(path).arg(info.size()).arg(MaxSetupFileSize));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(Tr("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, file.errorString()));
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, file.errorString()));
     const QByteArray json = file.read(MaxSetupFileSize + 1);
     if (json.size() > MaxSetupFileSize)
-        Fail(Tr("Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(path).arg(MaxSetupFileSize));
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(path).arg(MaxSetupFileSize));
     return SetupFromJson(json, path);
 }

@@ -28,13 +28,15 @@ struct TRun {
     std::string Status, Errors, Output;
 };
 
-TRun RunProgram(std::vector<std::string> arguments, const std::string& directory)
+TRun RunProgram(std::vector<std::string> arguments, const std::string& directory,
+               std::vector<std::pair<std::string, std::string>> set = {})
 {
     TLaunch launch;
     launch.Path = ProgramPath;
     launch.Arguments = std::move(arguments);
     launch.WorkingDirectory = directory;
-    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    launch.Set = std::move(set);
+    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     TProgram program(launch);
     EXPECT_TRUE(WaitFor([&] { return !program.Running(); }, 60s)) << "still running";
     return {program.EndDescription(), program.ErrorOutput(), program.Output()};
@@ -120,6 +122,30 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_THAT(run.Errors, HasSubstr(c.Says));
         EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
+    }
+}
+
+// English when the system speaks English, German otherwise; --lang decides over both.
+TEST_F(CommandLine, TheLanguageFollowsTheSystemUnlessChosen)
+{
+    struct TCase {
+        std::vector<std::pair<std::string, std::string>> Environment;
+        std::vector<std::string> Language;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {{}, {}, "Unbekannte Option"},
+        {{{"LANGUAGE", "en"}}, {}, "Unknown option"},
+        {{{"LANG", "en_GB.UTF-8"}}, {}, "Unknown option"},
+        {{{"LC_ALL", "de_DE.UTF-8"}}, {}, "Unbekannte Option"},
+        {{{"LANGUAGE", "en"}}, {"--lang", "de"}, "Unbekannte Option"},
+        {{{"LANG", "de_DE.UTF-8"}}, {"--lang=en"}, "Unknown option"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Environment) + " " + testing::PrintToString(c.Language));
+        std::vector<std::string> arguments = c.Language;
+        arguments.insert(arguments.end(), {"--headless", "--bogus"});
+        EXPECT_THAT(RunProgram(arguments, dir.string(), c.Environment).Errors, HasSubstr(c.Says));
     }
 }
 

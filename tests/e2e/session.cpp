@@ -50,7 +50,8 @@ TLaunch RunCommand(const TVirtualScreen& screen, const std::string& program,
         std::erase_if(launch.Set, [&key = key](const auto& kv) { return kv.first == key; });
         launch.Set.emplace_back(key, value);
     }
-    launch.Remove = {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"};
+    // The designed German window, whatever language the test runs in.
+    launch.Remove = {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     return launch;
 }
 

@@ -1,6 +1,7 @@
 // The window as it reaches a real X server: the pixels on the screen, read
 // back from it, show the margin in exactly its colour, every caption whole and
 // the scroll bars in the system's own colours.
+#include "application.h"
 #include "moveplate.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,10 +20,12 @@
 
 namespace {
 
-class LookTest : public testing::Test {
+// The window in German, as designed, and in English.
+class LookTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
+        InstallTranslations(QString::fromLatin1(GetParam()));
         plate = std::make_unique<TMovePlate>();
         plate->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(plate.get()));
@@ -51,13 +55,22 @@ protected:
         return shot.convertToFormat(QImage::Format_RGB32);
     }
 
+    void TearDown() override
+    {
+        plate.reset();
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+
     std::unique_ptr<TMovePlate> plate;
 };
 
 // Inside the group box's one-pixel frame line and around the drawing area
 // (8 pixels left, 11 above, 1 right, 3 below): exactly red while paused,
 // exactly black while the frames run.
-TEST_F(LookTest, TheMarginIsExactlyRedWhilePausedAndBlackWhileRunning)
+TEST_P(LookTest, TheMarginIsExactlyRedWhilePausedAndBlackWhileRunning)
 {
     QWidget* box = Control("GB_Backgr");
     QWidget* area = Control("ImagePaint");
@@ -80,7 +93,7 @@ TEST_F(LookTest, TheMarginIsExactlyRedWhilePausedAndBlackWhileRunning)
 
 // The style gives every caption the room its text needs, and the text on the
 // screen ends inside the control, not cut by its edge.
-TEST_F(LookTest, EveryCaptionIsWhole)
+TEST_P(LookTest, EveryCaptionIsWhole)
 {
     for (QCheckBox* box : plate->findChildren<QCheckBox*>()) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -102,11 +115,27 @@ TEST_F(LookTest, EveryCaptionIsWhole)
     }
 }
 
+// No control lies over another of the same parent, in either language.
+TEST_P(LookTest, NothingOverlaps)
+{
+    for (QWidget* parent : {Control("GB_Backgr")->parentWidget(), Control("GroupBox1"), Control("GroupBox2")}) {
+        QList<QWidget*> controls;
+        for (QObject* child : parent->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible() && !w->objectName().isEmpty())
+                controls << w;
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+    }
+}
+
 // Every scroll bar shows its arrows, outline and groove as a scroll bar in the
 // system's own colours does: the pixels of one made with the application's
 // palette alone.
-TEST_F(LookTest, ScrollBarsShowTheSystemsColours)
+TEST_P(LookTest, ScrollBarsShowTheSystemsColours)
 {
+    Control("ButtonPause")->setFocus(); // a scroll bar with the focus wears its ring
     for (const model::TScrollBarSpec& spec : model::ScrollBarSpecs) {
         const std::string name(spec.Name);
         SCOPED_TRACE(name);
@@ -132,5 +161,7 @@ TEST_F(LookTest, ScrollBarsShowTheSystemsColours)
         EXPECT_EQ(differ, 0) << "pixels unlike a scroll bar in the system's colours";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LookTest, testing::Values("de", "en"));
 
 } // namespace

@@ -157,8 +157,9 @@ TEST_F(LayoutTest, TabOrderStartsAtTheMouseRadiusAndFollowsTheDesign)
     plate->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(plate.get()));
     EXPECT_EQ(QApplication::focusWidget(), Control("ScrollBar1"));
-    // "Einzelschritt" takes the focus only while paused, after "Tempo".
-    const char* order[] = {"Button2",   "CB_moveMarkt", "ButtonPause", "SB_Tempo", "CB_Distanz", "SB_BetrGr", "SB_Gewinn",
+    // "Einzelschritt" takes the focus only while paused, after "Tempo"; the
+    // drawing area has its group box's place.
+    const char* order[] = {"Button2",   "CB_moveMarkt", "ButtonPause", "SB_Tempo", "CB_Distanz", "ImagePaint", "SB_BetrGr", "SB_Gewinn",
                            "SB_KundSens", "SB_TransKostAbh", "CB_ProdKost", "B_delMarkt", "cb_Umsatz",
                            "cb_bidPrice", "Sb_MaxPr", "Sb_PreisAb", "cb_nutzSto", "cb_showG", "ScrollBar1"};
     for (const char* next : order) {

@@ -1,0 +1,630 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>TDisplay</name>
+    <message>
+        <source>Es gibt keine grafische Anzeige (DISPLAY ist nicht gesetzt).</source>
+        <translation>There is no graphical display (DISPLAY is not set).</translation>
+    </message>
+    <message>
+        <source>Die Anzeige „%1“ antwortet nicht.</source>
+        <translation>The display “%1” does not answer.</translation>
+    </message>
+    <message>
+        <source>Ohne Fenster rechnet das Programm mit --headless; siehe flaechennutzung --help.</source>
+        <translation>Without a window the program computes with --headless; see flaechennutzung --help.</translation>
+    </message>
+</context>
+<context>
+    <name>THeadless</name>
+    <message>
+        <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>
+        <translation>flaechennutzung: %1 of %2 frames computed</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMovePlate</name>
+    <message>
+        <source>Setup speichern…</source>
+        <translation>Save setup…</translation>
+    </message>
+    <message>
+        <source>Setup öffnen…</source>
+        <translation>Open setup…</translation>
+    </message>
+    <message>
+        <source>Bild exportieren…</source>
+        <translation>Export picture…</translation>
+    </message>
+    <message>
+        <source>Daten exportieren…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message>
+        <source>Setup speichern</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <source>Setups (*.json)</source>
+        <translation>Setups (*.json)</translation>
+    </message>
+    <message>
+        <source>Setup öffnen</source>
+        <translation>Open setup</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche als PNG (*.png)</source>
+        <translation>Drawing area as PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>ganzes Fenster als PNG (*.png)</source>
+        <translation>whole window as PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Zellen als CSV (*.csv)</source>
+        <translation>Cells as CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphenkurven als CSV (*.csv)</source>
+        <translation>Graph curves as CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Es wird weiter versucht.</source>
+        <translation>The program keeps trying.</translation>
+    </message>
+    <message>
+        <source>Städtisches Flächennutzungsmodell</source>
+        <translation>Urban Land Use Model</translation>
+    </message>
+    <message>
+        <source>Anzahl Märkte:</source>
+        <translation>Markets:</translation>
+    </message>
+    <message>
+        <source>MausRadius:</source>
+        <translation>Mouse radius:</translation>
+    </message>
+    <message>
+        <source>Umsatzkurve V:</source>
+        <translation>Revenue curve V:</translation>
+    </message>
+    <message>
+        <source>Produktionskosten C:</source>
+        <translation>Production cost C:</translation>
+    </message>
+    <message>
+        <source>Bid-Preis-Kurve BPK</source>
+        <translation>Bid-price curve BPC</translation>
+    </message>
+    <message>
+        <source>und Boden-Marktpreis:</source>
+        <translation>and land market price:</translation>
+    </message>
+    <message>
+        <source>In der Zeichenfläche mit der linken Maustaste klicken, um einen zentralen Bereich zu erstellen.</source>
+        <translation>Click into the drawing area with the left mouse button to create a central place.</translation>
+    </message>
+    <message>
+        <source>Attract/Repel</source>
+        <translation>Attract/Repel</translation>
+    </message>
+    <message>
+        <source>Märkte bewegen</source>
+        <translation>Move markets</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Distanzen anzeigen</source>
+        <translation>Show distances</translation>
+    </message>
+    <message>
+        <source>Eigenschaften der Nutzung:</source>
+        <translation>Properties of the land use:</translation>
+    </message>
+    <message>
+        <source>Betriebsgröße q:</source>
+        <translation>Firm size q:</translation>
+    </message>
+    <message>
+        <source>Transp-Kost-Ahb. vtrans:</source>
+        <translation>Transp. cost vtrans:</translation>
+    </message>
+    <message>
+        <source>Kundensensibilität vkund:</source>
+        <translation>Customer sens. vkund:</translation>
+    </message>
+    <message>
+        <source>Gewinn G:</source>
+        <translation>Profit G:</translation>
+    </message>
+    <message>
+        <source>Produktionskosten anzeigen</source>
+        <translation>Show production cost</translation>
+    </message>
+    <message>
+        <source>Märkte löschen</source>
+        <translation>Clear markets</translation>
+    </message>
+    <message>
+        <source>Umsatz anzeigen</source>
+        <translation>Show revenue</translation>
+    </message>
+    <message>
+        <source>Bid-Price (Angebote) anzeigen</source>
+        <translation>Show bid price (offers)</translation>
+    </message>
+    <message>
+        <source>Bodenpreisfunktion:</source>
+        <translation>Land price function:</translation>
+    </message>
+    <message>
+        <source>Maximalpreis (mp):</source>
+        <translation>Max. price (mp):</translation>
+    </message>
+    <message>
+        <source>Preisabnahme (vpt):</source>
+        <translation>Price decay (vpt):</translation>
+    </message>
+    <message>
+        <source>f: y = mp / (t * vpt)</source>
+        <translation>f: y = mp / (t * vpt)</translation>
+    </message>
+    <message>
+        <source>Tempo (Bilder pro s):</source>
+        <translation>Speed (frames per s):</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Mögliche Nutzungsstandorte anzeigen = gelbe Zellen</source>
+        <translation>Show possible sites of the use = yellow cells</translation>
+    </message>
+    <message>
+        <source>Bereich der Daten für die Graphen anzeigen = helle Linie</source>
+        <translation>Show the range of the graphs' data = light line</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Ein Klick, oder Eingabe und Leertaste am Fadenkreuz, setzt einen Markt; die Pfeiltasten bewegen das Fadenkreuz, mit Umschalt um 10 Pixel; das Kontextmenü hat Setups und Exporte.</source>
+        <translation>A click, or Enter and Space at the cross-hair, places a market; the arrow keys move the cross-hair, with Shift by 10 pixels; the context menu has setups and exports.</translation>
+    </message>
+    <message>
+        <source>Mausradius</source>
+        <translation>Mouse radius</translation>
+    </message>
+    <message>
+        <source>Märkte näher am Mauszeiger als dieser Radius werden weggeschoben.</source>
+        <translation>Markets closer to the mouse pointer than this radius are pushed away.</translation>
+    </message>
+    <message>
+        <source>Betriebsgröße q</source>
+        <translation>Firm size q</translation>
+    </message>
+    <message>
+        <source>Erhöht Umsatz und Produktionskosten.</source>
+        <translation>Raises revenue and production cost.</translation>
+    </message>
+    <message>
+        <source>Transportkostenabhängigkeit vtrans</source>
+        <translation>Transport cost dependence vtrans</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Kosten mit der Entfernung steigen.</source>
+        <translation>How fast the cost rises with distance.</translation>
+    </message>
+    <message>
+        <source>Kundensensibilität vkund</source>
+        <translation>Customer sensitivity vkund</translation>
+    </message>
+    <message>
+        <source>Wie schnell der Umsatz mit der Entfernung fällt.</source>
+        <translation>How fast the revenue falls with distance.</translation>
+    </message>
+    <message>
+        <source>Gewinn G</source>
+        <translation>Profit G</translation>
+    </message>
+    <message>
+        <source>Der Gewinn, den die Nutzung erwirtschaften muss.</source>
+        <translation>The profit the use must earn.</translation>
+    </message>
+    <message>
+        <source>Maximalpreis mp</source>
+        <translation>Maximum price mp</translation>
+    </message>
+    <message>
+        <source>Der Bodenpreis an einem Markt ist 100 mal mp.</source>
+        <translation>The land price at a market is 100 times mp.</translation>
+    </message>
+    <message>
+        <source>Preisabnahme vpt</source>
+        <translation>Price decay vpt</translation>
+    </message>
+    <message>
+        <source>Wie schnell der Bodenpreis mit der Entfernung fällt.</source>
+        <translation>How fast the land price falls with distance.</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Höchstens so viele Bilder pro Sekunde; ganz rechts so schnell wie möglich.</source>
+        <translation>At most this many frames per second; at the far right as fast as possible.</translation>
+    </message>
+    <message>
+        <source>Zellen in Gelb: heller, wo der Umsatz hoch ist.</source>
+        <translation>Cells in yellow: brighter where the revenue is high.</translation>
+    </message>
+    <message>
+        <source>Zellen in Rot: heller, wo die Kosten niedrig sind.</source>
+        <translation>Cells in red: brighter where the cost is low.</translation>
+    </message>
+    <message>
+        <source>Zellen in Grün: heller, wo der Bid-Preis hoch ist.</source>
+        <translation>Cells in green: brighter where the bid price is high.</translation>
+    </message>
+    <message>
+        <source>Zellen in Grau: weiß am Markt, schwarz ab 510 Pixeln Entfernung.</source>
+        <translation>Cells in grey: white at a market, black from 510 pixels away.</translation>
+    </message>
+    <message>
+        <source>Gelbe Zellen, wo Bid-Preis und Bodenpreis gleich sind.</source>
+        <translation>Yellow cells where the bid price equals the land price.</translation>
+    </message>
+    <message>
+        <source>Eine helle Linie über den Zellen, die die Graphen zeigen.</source>
+        <translation>A light line over the cells the graphs show.</translation>
+    </message>
+    <message>
+        <source>Die Märkte wandern, und der Mauszeiger schiebt sie.</source>
+        <translation>The markets drift, and the mouse pointer pushes them.</translation>
+    </message>
+    <message>
+        <source>Nur mit der Maus: Der Zeiger zieht die Märkte an, statt sie wegzuschieben, und zurück.</source>
+        <translation>With the mouse only: the pointer pulls the markets instead of pushing them, and back.</translation>
+    </message>
+    <message>
+        <source>Entfernt alle Märkte.</source>
+        <translation>Removes every market.</translation>
+    </message>
+    <message>
+        <source>Hält das Modell an und lässt es weiterlaufen; angehalten ist der Rand rot.</source>
+        <translation>Stops the model and lets it run on; while stopped the margin is red.</translation>
+    </message>
+    <message>
+        <source>Rechnet während der Pause genau ein Bild.</source>
+        <translation>Computes exactly one frame while paused.</translation>
+    </message>
+    <message>
+        <source>Umsatzkurve</source>
+        <translation>Revenue curve</translation>
+    </message>
+    <message>
+        <source>Der halbe Umsatz entlang der Zeile des ersten Markts.</source>
+        <translation>Half the revenue along the first market's row.</translation>
+    </message>
+    <message>
+        <source>Produktionskostenkurve</source>
+        <translation>Production cost curve</translation>
+    </message>
+    <message>
+        <source>Die Produktionskosten entlang der Zeile des ersten Markts.</source>
+        <translation>The production cost along the first market's row.</translation>
+    </message>
+    <message>
+        <source>Bid-Preis- und Bodenpreiskurve</source>
+        <translation>Bid-price and land price curve</translation>
+    </message>
+    <message>
+        <source>Bid-Preis und Bodenpreis entlang der Zeile des ersten Markts.</source>
+        <translation>Bid price and land price along the first market's row.</translation>
+    </message>
+    <message>
+        <source>Anzahl Märkte</source>
+        <translation>Number of markets</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>%1 braucht einen Wert.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert.</source>
+        <translation>%1 takes no value.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine ganze Zahl.</source>
+        <translation>%1: “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt nicht zwischen %3 und %4.</source>
+        <translation>%1: %2 is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>--market: „%1“ ist keine Stelle der Form X,Y.</source>
+        <translation>--market: “%1” is not a place of the form X,Y.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ hat nicht die Form NAME=WERT.</source>
+        <translation>%1: “%2” does not have the form NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>--set: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).</source>
+        <translation>--set: there is no scroll bar “%1” (see --help).</translation>
+    </message>
+    <message>
+        <source>--check: Ein Kontrollkästchen „%1“ gibt es nicht (siehe --help).</source>
+        <translation>--check: there is no check box “%1” (see --help).</translation>
+    </message>
+    <message>
+        <source>--lang: „%1“ ist keine der Sprachen de, en.</source>
+        <translation>--lang: “%1” is none of the languages de, en.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option „%1“ (siehe --help).</source>
+        <translation>Unknown option “%1” (see --help).</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur ohne Fenster, mit --headless.</source>
+        <translation>%1 applies only without a window, with --headless.</translation>
+    </message>
+    <message>
+        <source>--frame-rate gilt nur im Fenster, nicht mit --headless.</source>
+        <translation>--frame-rate applies only to the window, not with --headless.</translation>
+    </message>
+    <message>
+        <source>Aufruf:
+  flaechennutzung [--frame-rate N] [--lang de|en]
+  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...
+                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]
+
+Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
+Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,
+Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.
+
+Im Fenster:
+  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)
+  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,
+                        und Deutsch in jedem anderen Fall)
+  --help                diese Hilfe
+
+Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
+  --setup DATEI         zuerst ein gespeichertes Setup öffnen
+  --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken
+  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
+  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
+                        (--market, --set und --check wirken in der Reihenfolge der Angabe)
+  --frames N            dann N Bilder rechnen (sonst 1)
+  --png DATEI           die Zeichenfläche danach als PNG schreiben
+  --csv DATEI           die Zellen danach als CSV schreiben
+  --save-setup DATEI    das Setup danach speichern
+
+Bildlaufleisten: %1
+Kontrollkästchen: %2
+</source>
+        <translation>Usage:
+  flaechennutzung [--frame-rate N] [--lang de|en]
+  flaechennutzung --headless [--setup FILE] [--market X,Y]... [--set NAME=POSITION]...
+                  [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
+
+Urban land use model: place markets in a city field and watch revenue, cost, bid price
+and land price fall with distance. The program reads the graphs' pictures (Graph.bmp,
+Graph2.bmp, Graph3.bmp) from its working directory.
+
+In the window:
+  --frame-rate N        at most N frames per second, 1 to 60; 0: as fast as possible (else 60)
+  --lang de|en          language of the window (else English when the system speaks English,
+                        and German in every other case)
+  --help                this help
+
+Without a window, without a display (--headless), in this order:
+  --setup FILE          first open a saved setup
+  --market X,Y          move the mouse pointer to the place (X, Y) of the drawing area and click
+  --set NAME=POSITION   set a scroll bar to the position
+  --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
+                        (--market, --set and --check act in the order given)
+  --frames N            then compute N frames (else 1)
+  --png FILE            then write the drawing area as PNG
+  --csv FILE            then write the cells as CSV
+  --save-setup FILE     then save the setup
+
+Scroll bars: %1
+Check boxes: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bis %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureLoader</name>
+    <message>
+        <source>Die Datei ist unvollständig: Für alle Pixel braucht sie %1 Bytes, sie enthält nur %2.</source>
+        <translation>The file is incomplete: all its pixels need %1 bytes, it holds only %2.</translation>
+    </message>
+    <message>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: </source>
+        <translation>The run-length coded bitmap lacks pixels: </translation>
+    </message>
+    <message>
+        <source>Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab.</source>
+        <translation>The file is incomplete: its run-length coded pixels break off in row %1 (from the top).</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (von oben) endet vor ihrem letzten Pixel.</source>
+        <translation>row %1 (from the top) ends before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel.</source>
+        <translation>it ends in row %1 (from the top), before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Ein Sprung in Zeile %1 (von oben) überspringt Pixel.</source>
+        <translation>a jump in row %1 (from the top) skips pixels.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ kann nicht geladen werden: %2</source>
+        <translation>The picture “%1” cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden.</source>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert.</source>
+        <translation>Access denied.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht ein Verzeichnis, keine Datei.</source>
+        <translation>This name is a directory, not a file.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht keine gewöhnliche Datei.</source>
+        <translation>This name is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für ein Bild.</source>
+        <translation>At %1 bytes the file is too large for a picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine gültige Bitmap.</source>
+        <translation>The file holds no valid bitmap.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß.</source>
+        <translation>At %1 × %2 pixels the picture is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine gültige Bitmap (%1).</source>
+        <translation>The file holds no valid bitmap (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupFile</name>
+    <message>
+        <source>%1 fehlt.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Objekt.</source>
+        <translation>%1 is not an object.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine ganze Zahl.</source>
+        <translation>%1 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2, erlaubt sind %3 bis %4.</source>
+        <translation>%1 is %2; %3 to %4 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 ist weder true noch false.</source>
+        <translation>%1 is neither true nor false.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Farbe der Form #RRGGBB.</source>
+        <translation>%1 is not a colour of the form #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>markets ist keine Liste.</source>
+        <translation>markets is not a list.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.</source>
+        <translation>The file holds %1 markets; at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Von cb_bidPrice, CB_ProdKost und cb_Umsatz darf höchstens eines angekreuzt sein.</source>
+        <translation>At most one of cb_bidPrice, CB_ProdKost and cb_Umsatz may be ticked.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2, erlaubt sind 0, 1 und 2.</source>
+        <translation>%1 is %2; 0, 1 and 2 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Farbe.</source>
+        <translation>%1 is not a colour.</translation>
+    </message>
+    <message>
+        <source>attract_sign ist %1, erlaubt sind 1 und -1.</source>
+        <translation>attract_sign is %1; 1 and -1 are allowed.</translation>
+    </message>
+    <message>
+        <source>Das ist keine JSON-Datei (%1, bei Zeichen %2).</source>
+        <translation>This is not a JSON file (%1, at character %2).</translation>
+    </message>
+    <message>
+        <source>Das ist keine Setup-Datei dieses Programms.</source>
+        <translation>This is not one of this program's setup files.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.</source>
+        <translation>The file has the format of version %1; this program reads only version %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht.</source>
+        <translation>The file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).</source>
+        <translation>At %2 bytes the file “%1” is too large for a setup (at most %3).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).</source>
+        <translation>The file “%1” is too large for a setup (at most %2 bytes).</translation>
+    </message>
+</context>
+</TS>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in Release and starts it with the
-# graph pictures in its working directory.
+# graph pictures in its working directory; options go to the program (see --help).
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 log=build/release-build.log
@@ -11,5 +12,12 @@ if ! { cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OF
     cat "$log" >&2
     exit 1
 fi
+program=$PWD/build/release/window/flaechennutzung
+# Without a window no picture is read: relative file names stay the caller's.
+for argument in "$@"; do
+    case $argument in
+    --headless | --help | -h) cd "$caller" && exec "$program" "$@" ;;
+    esac
+done
 cd resources
-exec ../build/release/window/flaechennutzung
+exec "$program" "$@"

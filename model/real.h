@@ -7,8 +7,12 @@
 
 // The rent calculations and the market motion are defined in x86 extended
 // precision: a 64-bit significand, every operation rounded to nearest, ties to even.
+// The web build knowingly takes WebAssembly's 113-bit long double until the
+// model has an extended type of its own; halfway cases may round differently there.
+#ifndef FLAECHE_QUAD_LONG_DOUBLE
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the model needs long double with a 64-bit significand (x86-64 extended precision)");
+#endif
 static_assert(std::numeric_limits<double>::digits == 53, "64-bit reals must be IEEE doubles");
 
 namespace model {

@@ -1,0 +1,151 @@
+// The web edition in a real browser against the desktop model: the same user
+// actions on the page and, through web_expect, on the desktop model; the page's
+// canvases must show the desktop's pixels.
+//   node --test web.test.mjs   with FLAECHE_SITE (the built page),
+//   FLAECHE_EXPECT (web_expect) and FLAECHE_RESOURCES (the graph pictures);
+//   FLAECHE_CASES=precision runs only the half-way case, =main all others.
+import assert from "node:assert/strict";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { differences, expectation, launch, openPage, serve, Session } from "./browser.mjs";
+
+const site = process.env.FLAECHE_SITE;
+const program = process.env.FLAECHE_EXPECT;
+const resources = process.env.FLAECHE_RESOURCES;
+const cases = process.env.FLAECHE_CASES ?? "all";
+
+let server, chromium;
+before(async () => {
+    for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources]])
+        assert.ok(value && existsSync(value), `${name} must name what the test needs (${value})`);
+    assert.ok(existsSync(join(site, "flaechennutzung.wasm")), `no web build in ${site}: run bash tools/web.sh --build`);
+    server = await serve(site);
+    chromium = await launch();
+});
+after(async () => {
+    await chromium?.close();
+    server?.close();
+});
+
+// Every snapshot of the session equals the desktop's after the same script.
+function assertSamePixels(session) {
+    const expected = expectation(program, resources, session.script);
+    try {
+        const problems = [];
+        for (const [name, shown] of session.snapshots)
+            for (const d of differences(expected.snapshot(name), shown)) problems.push(`${name}: ${d}`);
+        assert.deepEqual(problems, [], `the page differs from the desktop model:\n${problems.join("\n")}\nscript:\n${session.script.join("\n")}`);
+    } finally {
+        expected.remove();
+    }
+}
+
+async function marginColour(page) {
+    return page.$eval("#GB_Backgr", (e) => getComputedStyle(e).backgroundColor);
+}
+
+test("clicks, check boxes, range inputs, pause, motion and deleting show the desktop's pixels", { skip: cases === "precision" }, async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    try {
+        assert.equal(await s.text("Label2"), "0000");
+        assert.equal(await marginColour(page), "rgb(0, 0, 0)");
+        await s.pause();
+        assert.equal(await marginColour(page), "rgb(255, 0, 0)");
+        const frozen = await s.modelFrames();
+
+        // While paused, a click paints the markets at once; no frame runs.
+        await s.click(400, 300);
+        await s.click(100, 80);
+        await s.click(824, 529);
+        assert.equal(await s.text("Label2"), "3");
+        await s.snapshot("clicked-while-paused");
+        assert.equal(await s.modelFrames(), frozen);
+
+        await s.run(3);
+        await s.snapshot("bid-price");
+
+        // The display boxes untick each other through the model's chain: a
+        // second one ticked unticks the first, which unticks it again.
+        await s.toggle("cb_Umsatz");
+        const none = { cb_Umsatz: false, cb_bidPrice: false, CB_ProdKost: false };
+        assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none });
+        await s.toggle("cb_Umsatz");
+        assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none, cb_Umsatz: true });
+        // Settings without half-way cases: here the page's quad long double
+        // and the desktop's extended precision agree on every distance.
+        await s.slide("SB_KundSens", 25);
+        assert.equal(await s.text("Lbl_KundSens"), "2,5");
+        await s.slide("SB_BetrGr", 63);
+        assert.equal(await s.text("Lbl_BetrGr"), "63");
+        await s.run(2);
+        await s.snapshot("revenue");
+
+        await s.toggle("cb_Umsatz");
+        await s.toggle("CB_ProdKost");
+        await s.slide("SB_TransKostAbh", 57);
+        await s.toggle("cb_showG");
+        await s.run(2);
+        await s.snapshot("cost");
+
+        await s.toggle("CB_ProdKost");
+        await s.toggle("CB_Distanz");
+        await s.toggle("cb_nutzSto");
+        await s.slide("Sb_PreisAb", 17);
+        await s.slide("Sb_MaxPr", 493);
+        await s.run(2);
+        await s.snapshot("distance");
+
+        // Motion: the generator, the steps and the pointer's push and pull.
+        await s.toggle("CB_Distanz");
+        await s.toggle("cb_bidPrice");
+        assert.equal((await s.ticks()).cb_bidPrice, true);
+        await s.toggle("CB_moveMarkt");
+        await s.slide("ScrollBar1", 64);
+        await s.move(395, 295);
+        await s.run(25);
+        await s.snapshot("pushed");
+        await s.attract("right");
+        await s.move(120, 90);
+        await s.run(25);
+        await s.snapshot("pulled");
+
+        // Deleting: the count shows 0 and the graphs their plain pictures.
+        await s.deleteMarkets();
+        assert.equal(await s.text("Label2"), "0");
+        await s.snapshot("deleted");
+        await s.run(2);
+        await s.snapshot("empty");
+        assert.deepEqual(errors, []);
+        assertSamePixels(s);
+    } finally {
+        await page.close();
+    }
+});
+
+// A half-way case: with vkund 0.7 a cell 550 pixels from its market has the
+// revenue 60 - 38.5 + 10 = 31.5, which extended precision makes 32 and a
+// 128-bit quad 31 (0.07 rounds to different sides of it). The revenue
+// display shows 2 V in red and green.
+test("half-way case: revenue at distance 550 with vkund 0.7, as in extended precision", { skip: cases === "main" }, async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    try {
+        await s.pause();
+        await s.slide("SB_KundSens", 7);
+        await s.toggle("cb_bidPrice");
+        await s.toggle("cb_Umsatz");
+        await s.click(5, 5);
+        await s.run(2);
+        await s.snapshot("halfway");
+        // Cell (column 49, row 78): centre (297, 471), 549.93 from (5, 5).
+        const shown = await page.$eval("#ImagePaint", (c) => [...c.getContext("2d").getImageData(297, 471, 1, 1).data]);
+        assert.deepEqual(errors, []);
+        assert.deepEqual(shown, [64, 64, 0, 255], "revenue 32 (red and green 64) at distance 550");
+        assertSamePixels(s);
+    } finally {
+        await page.close();
+    }
+});

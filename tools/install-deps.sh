@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-wine fonts-dejavu-core
 )
-web=(emscripten python3)
+web=(emscripten python3 fonts-wine)
 if [ "${1:-}" = "--web" ]; then
     packages=(cmake "${web[@]}")
 elif [ "${1:-}" = "--tests" ]; then

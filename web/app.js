@@ -234,7 +234,7 @@
         frames: () => frames,
         modelFrames: () => api._fl_frame_count(),
         paused: () => paused,
-        openSetup,
+        setupText: () => FlaecheSetup.write(captureSetup()),
     };
     startCycle();
     document.documentElement.dataset.ready = "1";

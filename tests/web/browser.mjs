@@ -3,7 +3,7 @@
 // input on the page while it writes the same actions as a script for the
 // desktop model (web_expect), whose pixels the page must show.
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
@@ -11,7 +11,7 @@ import puppeteer from "puppeteer-core";
 
 const TYPES = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-    ".wasm": "application/wasm", ".bmp": "image/bmp", ".json": "application/json",
+    ".wasm": "application/wasm", ".bmp": "image/bmp", ".json": "application/json", ".ttf": "font/ttf",
 };
 
 // Serves a folder on a free loopback port.
@@ -190,4 +190,24 @@ export class Session {
             [...document.querySelectorAll("input[type=checkbox]")].map((e) => [e.id, e.checked])));
     }
     text(id) { return this.page.$eval(`#${id}`, (e) => e.textContent); }
+    // A click on a button that downloads a file into `dir`: the file's bytes.
+    async download(button, dir, name) {
+        const path = join(dir, name);
+        rmSync(path, { force: true });
+        await this.page.click(`#${button}`);
+        const deadline = Date.now() + 15000;
+        while (!existsSync(path) || readdirSync(dir).some((f) => f.endsWith(".crdownload"))) {
+            if (Date.now() > deadline) throw new Error(`no download ${name} from ${button}`);
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        return readFileSync(path);
+    }
+    // A setup file chosen in the page's file dialog: the message it leaves.
+    async upload(path) {
+        await (await this.page.$("#SetupFile")).uploadFile(path);
+        await this.page.waitForFunction(() => document.getElementById("Message").textContent !== "", { timeout: 15000 });
+        const text = await this.text("Message");
+        await this.page.$eval("#Message", (e) => { e.textContent = ""; });
+        return text;
+    }
 }

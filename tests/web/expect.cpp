@@ -7,11 +7,13 @@
 //
 // Script lines:  move X Y | click X Y | bar NAME POSITION | tick NAME 0|1 |
 //                delete | attract | frames COUNT (run frames until the model
-//                has run COUNT in all) | snapshot NAME | csv NAME
+//                has run COUNT in all) | snapshot NAME | csv NAME | setup NAME
 // A snapshot writes OUTDIR/NAME.rgba: the drawing area (825 × 530, all zero
 // before anything is painted), then Graph1, Graph2 and Graph3 at their
 // controls' sizes (132 × 108, 104, 104; black around the picture), RGBA.
-// csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports.
+// csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports;
+// setup writes OUTDIR/NAME.setup.txt: the session's setup, one number a line
+// in the order of the web's C API, steps with 17 significant digits.
 #include "pictureloader.h"
 
 #include "controls.h"
@@ -143,6 +145,18 @@ int main(int argc, char** argv)
             if (!(in >> name)) bad();
             std::ofstream(outDir + "/" + name + ".cells.csv", std::ios::binary) << model::CellsCsv(simulation);
             std::ofstream(outDir + "/" + name + ".curves.csv", std::ios::binary) << model::CurvesCsv(simulation);
+        } else if (action == "setup") {
+            std::string name;
+            if (!(in >> name)) bad();
+            const model::TSetup setup = simulation.Setup();
+            std::ofstream file(outDir + "/" + name + ".setup.txt");
+            file.precision(17);
+            for (int32_t p : setup.Controls.Positions) file << p << '\n';
+            for (bool t : setup.Controls.Ticked) file << (t ? 1 : 0) << '\n';
+            file << setup.RandomState << '\n' << setup.AttractSign << '\n' << setup.MouseX << '\n' << setup.MouseY << '\n'
+                 << setup.Markets.size() << '\n';
+            for (const model::TMarketState& m : setup.Markets)
+                file << m.X << '\n' << m.Y << '\n' << m.StepX << '\n' << m.StepY << '\n' << m.Kind << '\n' << m.FillColor << '\n';
         } else {
             bad();
         }

@@ -149,3 +149,93 @@ test("half-way case: revenue at distance 550 with vkund 0.7, as in extended prec
         await page.close();
     }
 });
+
+// Setups and exports: the downloads hold the desktop model's numbers after the
+// same actions; a saved setup opens to the same session, and a refused one
+// leaves the session untouched with a message that names the file.
+test("setups save and open as on the desktop; exports are the model's", { skip: cases === "precision" }, async () => {
+    const dir = mkdtempSync(join(tmpdir(), "flaeche-downloads-"));
+    const { page, errors } = await openPage(chromium.browser, server.url, dir);
+    const s = new Session(page);
+    try {
+        await s.pause();
+        await s.click(300, 200);
+        await s.click(600, 400);
+        await s.toggle("CB_moveMarkt");
+        await s.slide("SB_Gewinn", 12);
+        await s.move(310, 210);
+        await s.run(7);
+        await s.attract();
+        s.script.push("setup saved", "csv saved");
+
+        const saved = (await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8");
+        const cells = (await s.download("ExportCells", dir, "zellen.csv")).toString("utf8");
+        const curves = (await s.download("ExportCurves", dir, "kurven.csv")).toString("utf8");
+        const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
+        const json = JSON.parse(saved);
+        assert.equal(json.format, "flaechennutzung-setup");
+        assert.equal(json.version, 1);
+        assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
+        assert.equal(json.attract_sign, -1);
+        assert.deepEqual(json.mouse, { x: 310, y: 210 });
+        assert.match(json.markets[0].colour, /^#[0-9A-F]{6}$/);
+
+        const expected = expectation(program, resources, s.script);
+        try {
+            const desktop = expected.file("saved.setup.txt").trim().split("\n").map(Number);
+            const web = await page.evaluate((text) => FlaecheSetup.read(text), saved);
+            assert.deepEqual(web, desktop, "the saved setup holds the desktop model's state");
+            assert.equal(cells, expected.file("saved.cells.csv"));
+            assert.equal(curves, expected.file("saved.curves.csv"));
+        } finally {
+            expected.remove();
+        }
+        // The PNG is the drawing area as shown.
+        const same = await page.evaluate(async (base64) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const copy = new OffscreenCanvas(image.width, image.height).getContext("2d");
+            copy.drawImage(image, 0, 0);
+            const a = copy.getImageData(0, 0, image.width, image.height).data;
+            const c = document.getElementById("ImagePaint");
+            const b = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            return image.width === 825 && image.height === 530 && a.every((v, i) => v === b[i]);
+        }, png.toString("base64"));
+        assert.ok(same, "the PNG shows the drawing area's pixels");
+
+        // Refused files: the session stays as it was.
+        const refused = [
+            ["zu-gross.json", (j) => { j.scroll_bars.SB_KundSens = 400; }, ["SB_KundSens", "400", "1 bis 300"]],
+            ["neuer.json", (j) => { j.version = 2; }, ["neuere Format", "Version 2"]],
+            ["ohne-maus.json", (j) => { delete j.mouse; }, ["Es fehlt", "mouse"]],
+            ["bruch.json", (j) => { j.markets[1].x = 10.5; }, ["markets[1].x", "ganze Zahl"]],
+            ["farbe.json", (j) => { j.markets[0].colour = "red"; }, ["markets[0].colour", "#RRGGBB"]],
+            ["weit.json", (j) => { j.markets[0].step_y = 1e6; }, ["markets[0].step_y"]],
+            ["zwei-anzeigen.json", (j) => { j.check_boxes.cb_Umsatz = true; j.check_boxes.cb_bidPrice = true; }, ["höchstens eines"]],
+        ];
+        for (const [name, change, words] of refused) {
+            const j = JSON.parse(saved);
+            change(j);
+            writeFileSync(join(dir, name), JSON.stringify(j));
+            const message = await s.upload(join(dir, name));
+            assert.ok(message.startsWith(`Die Datei „${name}“ kann nicht geöffnet werden: `), message);
+            for (const word of words) assert.ok(message.includes(word), `${message} names ${word}`);
+        }
+        assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
+
+        // A saved setup opens to the session it was saved from.
+        await s.deleteMarkets();
+        await s.slide("SB_BetrGr", 40);
+        await s.toggle("cb_showG");
+        writeFileSync(join(dir, "gespeichert.json"), saved);
+        assert.equal(await s.upload(join(dir, "gespeichert.json")), "„gespeichert.json“ geöffnet.");
+        assert.equal(await s.text("Label2"), "2");
+        assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
+        assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
+        assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+        rmSync(dir, { recursive: true, force: true });
+    }
+});

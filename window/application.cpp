@@ -1,9 +1,10 @@
 #include "application.h"
 
+#include "designedstyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QStyleFactory>
 
 void PrepareApplication()
 {
@@ -13,7 +14,7 @@ void PrepareApplication()
 
 void SetUpApplication()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TDesignedStyle);
     // Tahoma, as the layout is designed, where the system has it.
     for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(path))) QFontDatabase::addApplicationFont(QString::fromLatin1(path));

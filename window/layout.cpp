@@ -1,6 +1,7 @@
 // The designed layout of the main window: every control with its kind, parent,
 // place, size, text and designed state, in the order of creation.
 #include "imagecontrol.h"
+#include "marginbox.h"
 #include "mouseupbutton.h"
 #include "moveplate.h"
 
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,18 +43,35 @@ template <class T> T* Named(T* w, const char* name)
     return w;
 }
 
-// Labels size themselves to their text; white on their parent's background.
-QLabel* Label(QWidget* parent, const char* name, int left, int top, const QString& text)
+// Labels keep their designed box, 13 pixels high, and grow with a text that is
+// wider; white on their parent's background.
+QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, const QString& text)
 {
     auto* l = Named(new QLabel(text, parent), name);
     l->setFont(Tahoma(11));
     l->setContentsMargins(0, 0, 0, 0);
     l->setIndent(0);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     SetColour(l, QPalette::WindowText, Qt::white);
+    l->setMinimumSize(width, 13);
     l->move(left, top);
     l->adjustSize();
     return l;
+}
+
+// Buttons and scroll bars keep the system's own colours: the application's
+// palette with every role set, so that nothing of the black window and its
+// white texts reaches them.
+QPalette SystemPalette()
+{
+    QPalette p = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            p.setBrush(group, role, p.brush(group, role));
+        }
+    return p;
 }
 
 // A check box of the simulation, in its designed start state.
@@ -64,18 +84,18 @@ QCheckBox* CheckBox(QWidget* parent, model::TCheckBoxId id, int left, int top, i
     c->setFont(Tahoma(11));
     SetColour(c, QPalette::WindowText, Qt::white);
     c->setChecked(spec.Ticked);
-    c->setGeometry(left, top, width, height);
+    // Nothing lies right of a check box: it grows to show its whole caption.
+    c->setGeometry(left, top, std::max(width, c->sizeHint().width()), height);
     return c;
 }
 
 // A scroll bar of the simulation, with its designed range, steps and position.
-// Scroll bars and buttons keep the system's own colours.
 QScrollBar* ScrollBar(QWidget* parent, model::TScrollBarId id, int left, int top)
 {
     const model::TScrollBarSpec& spec = model::Spec(id);
     auto* s = new QScrollBar(Qt::Horizontal, parent);
     s->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
-    s->setPalette(QApplication::palette());
+    s->setPalette(SystemPalette());
     s->setRange(spec.Min, spec.Max);
     s->setSingleStep(1);
     s->setPageStep(spec.PageStep);
@@ -89,7 +109,7 @@ template <class Button> Button* PushButton(QWidget* parent, const char* name, in
                                            const QString& text)
 {
     auto* b = Named(new Button(text, parent), name);
-    b->setPalette(QApplication::palette());
+    b->setPalette(SystemPalette());
     b->setFont(Tahoma(10));
     b->setGeometry(left, top, width, height);
     return b;
@@ -152,18 +172,18 @@ void TMovePlate::CreateControls()
     setCentralWidget(scroller_);
     QWidget* w = client_;
 
-    Label1 = Label(w, "Label1", 864, 12, QStringLiteral("Anzahl Märkte:"));
-    Label2 = Label(w, "Label2", 942, 12, QStringLiteral("0000"));
-    Label3 = Label(w, "Label3", 692, 659, QStringLiteral("MausRadius:"));
-    Label_Radius = Label(w, "Label_Radius", 764, 659, QStringLiteral("____"));
+    Label1 = Label(w, "Label1", 864, 12, 72, QStringLiteral("Anzahl Märkte:"));
+    Label2 = Label(w, "Label2", 942, 12, 24, QStringLiteral("0000"));
+    Label3 = Label(w, "Label3", 692, 659, 61, QStringLiteral("MausRadius:"));
+    Label_Radius = Label(w, "Label_Radius", 764, 659, 24, QStringLiteral("____"));
     Graph1 = Image(w, "Graph1", 861, 285, 132, model::GraphHeights[0]);
-    Label_Umsatzkurve = Label(w, "Label_Umsatzkurve", 864, 263, QStringLiteral("Umsatzkurve V:"));
+    Label_Umsatzkurve = Label(w, "Label_Umsatzkurve", 864, 263, 75, QStringLiteral("Umsatzkurve V:"));
     Graph2 = Image(w, "Graph2", 861, 441, 132, model::GraphHeights[1]);
-    Label5 = Label(w, "Label5", 864, 427, QStringLiteral("Produktionskosten C:"));
+    Label5 = Label(w, "Label5", 864, 427, 102, QStringLiteral("Produktionskosten C:"));
     Graph3 = Image(w, "Graph3", 861, 617, 132, model::GraphHeights[2]);
-    Label4 = Label(w, "Label4", 864, 582, QStringLiteral("Bid-Preis-Kurve BPK"));
-    Label6 = Label(w, "Label6", 864, 595, QStringLiteral("und Boden-Marktpreis:"));
-    Label8 = Label(w, "Label8", 390, 545,
+    Label4 = Label(w, "Label4", 864, 582, 94, QStringLiteral("Bid-Preis-Kurve BPK"));
+    Label6 = Label(w, "Label6", 864, 595, 109, QStringLiteral("und Boden-Marktpreis:"));
+    Label8 = Label(w, "Label8", 390, 545, 449,
                    QStringLiteral("In der Zeichenfläche mit der linken Maustaste klicken, um einen zentralen Bereich zu erstellen."));
     Label8->setAutoFillBackground(true);
     SetColour(Label8, QPalette::Window, QApplication::palette().color(QPalette::Shadow));
@@ -172,18 +192,18 @@ void TMovePlate::CreateControls()
     CB_moveMarkt = CheckBox(w, TCheckBoxId::CB_moveMarkt, 692, 636, 97, 13, QStringLiteral("Märkte bewegen"));
     ButtonPause = PushButton<QPushButton>(w, "ButtonPause", 864, 79, 105, 18, QStringLiteral("Pause"));
     CB_Distanz = CheckBox(w, TCheckBoxId::CB_Distanz, 864, 30, 103, 13, QStringLiteral("Distanzen anzeigen"));
-    GB_Backgr = GroupBox(w, "GB_Backgr", 6, 0, 835, 545, QString());
-    GB_Backgr->setAutoFillBackground(true);
+    GB_Backgr = Named(new TMarginBox(w), "GB_Backgr");
+    GB_Backgr->setGeometry(6, 0, 835, 545);
     ImagePaint = Image(GB_Backgr, "ImagePaint", 8, 11, 825, 530);
     GroupBox2 = GroupBox(w, "GroupBox2", 12, 630, 277, 91, QStringLiteral("Eigenschaften der Nutzung:"));
-    Label_Betrieb = Label(GroupBox2, "Label_Betrieb", 52, 19, QStringLiteral("Betriebsgröße q:"));
-    Lbl_BetrGr = Label(GroupBox2, "Lbl_BetrGr", 138, 19, QStringLiteral("____"));
-    Lbl_Trans = Label(GroupBox2, "Lbl_Trans", 8, 37, QStringLiteral("Transp-Kost-Ahb. vtrans:"));
-    Lbl_TransKostAbh = Label(GroupBox2, "Lbl_TransKostAbh", 138, 37, QStringLiteral("____"));
-    Label_Kunden = Label(GroupBox2, "Label_Kunden", 9, 55, QStringLiteral("Kundensensibilität vkund:"));
-    Lbl_KundSens = Label(GroupBox2, "Lbl_KundSens", 138, 55, QStringLiteral("____"));
-    Lbl_GewinnText = Label(GroupBox2, "Lbl_GewinnText", 81, 73, QStringLiteral("Gewinn G:"));
-    Lbl_Gewinn = Label(GroupBox2, "Lbl_Gewinn", 138, 73, QStringLiteral("____"));
+    Label_Betrieb = Label(GroupBox2, "Label_Betrieb", 52, 19, 80, QStringLiteral("Betriebsgröße q:"));
+    Lbl_BetrGr = Label(GroupBox2, "Lbl_BetrGr", 138, 19, 24, QStringLiteral("____"));
+    Lbl_Trans = Label(GroupBox2, "Lbl_Trans", 8, 37, 123, QStringLiteral("Transp-Kost-Ahb. vtrans:"));
+    Lbl_TransKostAbh = Label(GroupBox2, "Lbl_TransKostAbh", 138, 37, 24, QStringLiteral("____"));
+    Label_Kunden = Label(GroupBox2, "Label_Kunden", 9, 55, 122, QStringLiteral("Kundensensibilität vkund:"));
+    Lbl_KundSens = Label(GroupBox2, "Lbl_KundSens", 138, 55, 24, QStringLiteral("____"));
+    Lbl_GewinnText = Label(GroupBox2, "Lbl_GewinnText", 81, 73, 49, QStringLiteral("Gewinn G:"));
+    Lbl_Gewinn = Label(GroupBox2, "Lbl_Gewinn", 138, 73, 24, QStringLiteral("____"));
     SB_BetrGr = ScrollBar(GroupBox2, TScrollBarId::SB_BetrGr, 168, 16);
     SB_Gewinn = ScrollBar(GroupBox2, TScrollBarId::SB_Gewinn, 168, 70);
     SB_KundSens = ScrollBar(GroupBox2, TScrollBarId::SB_KundSens, 168, 52);
@@ -193,11 +213,11 @@ void TMovePlate::CreateControls()
     cb_Umsatz = CheckBox(w, TCheckBoxId::cb_Umsatz, 12, 570, 97, 13, QStringLiteral("Umsatz anzeigen"));
     cb_bidPrice = CheckBox(w, TCheckBoxId::cb_bidPrice, 12, 606, 151, 13, QStringLiteral("Bid-Price (Angebote) anzeigen"));
     GroupBox1 = GroupBox(w, "GroupBox1", 300, 630, 253, 91, QStringLiteral("Bodenpreisfunktion:"));
-    lbl_MaxPrText = Label(GroupBox1, "lbl_MaxPrText", 18, 43, QStringLiteral("Maximalpreis (mp):"));
-    Lbl_MaxPr = Label(GroupBox1, "Lbl_MaxPr", 116, 43, QStringLiteral("____"));
-    lbl_preisAbnText = Label(GroupBox1, "lbl_preisAbnText", 11, 61, QStringLiteral("Preisabnahme (vpt):"));
-    Lbl_PreisAb = Label(GroupBox1, "Lbl_PreisAb", 116, 61, QStringLiteral("____"));
-    Label7 = Label(GroupBox1, "Label7", 17, 19, QStringLiteral("f: y = mp / (t * vpt)"));
+    lbl_MaxPrText = Label(GroupBox1, "lbl_MaxPrText", 18, 43, 90, QStringLiteral("Maximalpreis (mp):"));
+    Lbl_MaxPr = Label(GroupBox1, "Lbl_MaxPr", 116, 43, 24, QStringLiteral("____"));
+    lbl_preisAbnText = Label(GroupBox1, "lbl_preisAbnText", 11, 61, 98, QStringLiteral("Preisabnahme (vpt):"));
+    Lbl_PreisAb = Label(GroupBox1, "Lbl_PreisAb", 116, 61, 24, QStringLiteral("____"));
+    Label7 = Label(GroupBox1, "Label7", 17, 19, 109, QStringLiteral("f: y = mp / (t * vpt)"));
     Label7->setFont(Tahoma(11, true));
     Label7->adjustSize();
     Sb_MaxPr = ScrollBar(GroupBox1, TScrollBarId::Sb_MaxPr, 146, 40);

@@ -168,17 +168,14 @@ protected:
     }
 
     // The group box's margin left of the drawing area, as a user names its colour:
-    // black, or red (the style may shade the box's colour a little), or neither.
+    // exactly black, exactly red, or neither.
     std::string MarginColour(const model::TSurface& shot) const
     {
         const model::TSurface margin = Crop(shot, field_.X - MarginWidth, field_.Y, MarginWidth, FieldHeight);
         auto all = [&](auto test) {
             return std::all_of(margin.Pixels().begin(), margin.Pixels().end(), test);
         };
-        auto red = [](model::TColor c) {
-            const model::TColor r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-            return r >= 0xC0 && g <= 0x40 && b <= 0x40;
-        };
+        auto red = [](model::TColor c) { return c == model::clRed; };
         if (all([](model::TColor c) { return c == model::clBlack; })) return "black";
         if (all(red)) return "red";
         // Name the first pixel that is neither, else the first that is not as the corner is.

@@ -2,7 +2,8 @@
 """Writes the fuzzers' seed corpora into corpus/<target>/.
 
 picture_fuzzer: the program's three graph pictures and small pictures of every
-depth and compression the BMP reader knows. canvas_fuzzer: operation sequences
+depth and compression the BMP reader knows, complete and not, bottom-up and
+top-down. canvas_fuzzer: operation sequences
 in the fuzzer's own encoding (FuzzedDataProvider takes numbers from the end of
 the input, one byte for ranges under 256, most significant byte first).
 """
@@ -65,6 +66,24 @@ def pictures():
     write("picture_fuzzer", "rle8_6x3.bmp", bmp(6, 3, 8, 1, rle8, pal16))
     rle4 = bytes([6, 0x12, 0, 0, 0, 4, 0x34, 0x56, 0, 0, 3, 0x77, 0, 1])
     write("picture_fuzzer", "rle4_6x2.bmp", bmp(6, 2, 4, 2, rle4, pal16))
+    # Complete run-length coded pictures: runs, odd and even absolute runs, a delta
+    # that moves by nothing, the end of picture; one stored top-down, one whose file
+    # ends with its last pixel.
+    rle8_rows = [bytes([0, 4, 2, 3, 4, 5, 3, 1, 0, 0]), bytes([0, 7, 5, 6, 5, 6, 5, 6, 5, 0, 0, 2, 0, 0, 0, 0]),
+                 bytes([4, 1, 0, 3, 2, 3, 4, 0])]
+    write("picture_fuzzer", "rle8_7x3_complete.bmp", bmp(7, 3, 8, 1, b"".join(rle8_rows) + bytes([0, 1]), pal16))
+    write("picture_fuzzer", "rle8_7x3_top_down.bmp",
+          bmp(7, -3, 8, 1, rle8_rows[2] + bytes([0, 0]) + rle8_rows[1] + rle8_rows[0][:-2] + bytes([0, 1]), pal16))
+    write("picture_fuzzer", "rle8_7x3_unended.bmp", bmp(7, 3, 8, 1, b"".join(rle8_rows)[:-1], pal16))
+    rle4 = bytes([0, 5, 0x23, 0x45, 0x10, 0, 2, 0x11, 0, 0, 7, 0x56, 0, 0, 2, 0x11, 0, 5, 0x11, 0x23, 0x40, 0, 0, 1])
+    write("picture_fuzzer", "rle4_7x3_complete.bmp", bmp(7, 3, 4, 2, rle4, pal16))
+    # Uncompressed pictures stored top-down, and one whose last row lacks its padding.
+    write("picture_fuzzer", "top_down24_5x3.bmp", bmp(5, -3, 24, 0, rows(5, 3, 24, lambda x, y: (x * 41 + y * 7) & 255)))
+    write("picture_fuzzer", "top_down_bitfields16.bmp",
+          bmp(6, -2, 16, 3, rows(6, 2, 16, lambda x, y: (x * 23 + y) & 255),
+              masks=struct.pack("<III", 0xF800, 0x07E0, 0x001F)))
+    write("picture_fuzzer", "rgb24_5x3_last_row_unpadded.bmp",
+          bmp(5, 3, 24, 0, rows(5, 3, 24, lambda x, y: (x * 37 + y * 91) & 255)[:-1]))
     write("picture_fuzzer", "os2_3x2.bmp",
           bmp(3, 2, 4, 0, rows(3, 2, 4, lambda x, y: 0x12 * (x + 1)), bytes(range(48)), info_size=12))
     write("picture_fuzzer", "v5header_2x2.bmp",

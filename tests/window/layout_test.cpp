@@ -16,40 +16,40 @@ struct TControlCase {
     const char* Name;
     const char* Kind; // Qt class the control is made of
     const char* Parent;
-    int Left, Top, Width, Height; // width and height 0: sized to its text
+    int Left, Top, Width, Height; // labels and check boxes may be wider, for a wider text
     const char* Text;
 };
 
 const TControlCase Controls[] = {
-    {"Label1", "QLabel", "", 864, 12, 0, 0, "Anzahl Märkte:"},
-    {"Label2", "QLabel", "", 942, 12, 0, 0, "0000"},
-    {"Label3", "QLabel", "", 692, 659, 0, 0, "MausRadius:"},
-    {"Label_Radius", "QLabel", "", 764, 659, 0, 0, "60"},
+    {"Label1", "QLabel", "", 864, 12, 72, 13, "Anzahl Märkte:"},
+    {"Label2", "QLabel", "", 942, 12, 24, 13, "0000"},
+    {"Label3", "QLabel", "", 692, 659, 61, 13, "MausRadius:"},
+    {"Label_Radius", "QLabel", "", 764, 659, 24, 13, "60"},
     {"Graph1", "TImageControl", "", 861, 285, 132, 108, ""},
-    {"Label_Umsatzkurve", "QLabel", "", 864, 263, 0, 0, "Umsatzkurve V:"},
+    {"Label_Umsatzkurve", "QLabel", "", 864, 263, 75, 13, "Umsatzkurve V:"},
     {"Graph2", "TImageControl", "", 861, 441, 132, 104, ""},
-    {"Label5", "QLabel", "", 864, 427, 0, 0, "Produktionskosten C:"},
+    {"Label5", "QLabel", "", 864, 427, 102, 13, "Produktionskosten C:"},
     {"Graph3", "TImageControl", "", 861, 617, 132, 104, ""},
-    {"Label4", "QLabel", "", 864, 582, 0, 0, "Bid-Preis-Kurve BPK"},
-    {"Label6", "QLabel", "", 864, 595, 0, 0, "und Boden-Marktpreis:"},
-    {"Label8", "QLabel", "", 390, 545, 0, 0,
+    {"Label4", "QLabel", "", 864, 582, 94, 13, "Bid-Preis-Kurve BPK"},
+    {"Label6", "QLabel", "", 864, 595, 109, 13, "und Boden-Marktpreis:"},
+    {"Label8", "QLabel", "", 390, 545, 449, 13,
      "In der Zeichenfläche mit der linken Maustaste klicken, um einen zentralen Bereich zu erstellen."},
     {"ScrollBar1", "QScrollBar", "", 692, 679, 97, 15, ""},
     {"Button2", "TMouseUpButton", "", 692, 701, 97, 20, "Attract/Repel"},
     {"CB_moveMarkt", "QCheckBox", "", 692, 636, 97, 13, "Märkte bewegen"},
     {"ButtonPause", "QPushButton", "", 864, 79, 105, 18, "Pause"},
     {"CB_Distanz", "QCheckBox", "", 864, 30, 103, 13, "Distanzen anzeigen"},
-    {"GB_Backgr", "QGroupBox", "", 6, 0, 835, 545, ""},
+    {"GB_Backgr", "TMarginBox", "", 6, 0, 835, 545, ""},
     {"ImagePaint", "TImageControl", "GB_Backgr", 8, 11, 825, 530, ""},
     {"GroupBox2", "QGroupBox", "", 12, 630, 277, 91, "Eigenschaften der Nutzung:"},
-    {"Label_Betrieb", "QLabel", "GroupBox2", 52, 19, 0, 0, "Betriebsgröße q:"},
-    {"Lbl_BetrGr", "QLabel", "GroupBox2", 138, 19, 0, 0, "60"},
-    {"Lbl_Trans", "QLabel", "GroupBox2", 8, 37, 0, 0, "Transp-Kost-Ahb. vtrans:"},
-    {"Lbl_TransKostAbh", "QLabel", "GroupBox2", 138, 37, 0, 0, "5"},
-    {"Label_Kunden", "QLabel", "GroupBox2", 9, 55, 0, 0, "Kundensensibilität vkund:"},
-    {"Lbl_KundSens", "QLabel", "GroupBox2", 138, 55, 0, 0, "2"},
-    {"Lbl_GewinnText", "QLabel", "GroupBox2", 81, 73, 0, 0, "Gewinn G:"},
-    {"Lbl_Gewinn", "QLabel", "GroupBox2", 138, 73, 0, 0, "10"},
+    {"Label_Betrieb", "QLabel", "GroupBox2", 52, 19, 80, 13, "Betriebsgröße q:"},
+    {"Lbl_BetrGr", "QLabel", "GroupBox2", 138, 19, 24, 13, "60"},
+    {"Lbl_Trans", "QLabel", "GroupBox2", 8, 37, 123, 13, "Transp-Kost-Ahb. vtrans:"},
+    {"Lbl_TransKostAbh", "QLabel", "GroupBox2", 138, 37, 24, 13, "5"},
+    {"Label_Kunden", "QLabel", "GroupBox2", 9, 55, 122, 13, "Kundensensibilität vkund:"},
+    {"Lbl_KundSens", "QLabel", "GroupBox2", 138, 55, 24, 13, "2"},
+    {"Lbl_GewinnText", "QLabel", "GroupBox2", 81, 73, 49, 13, "Gewinn G:"},
+    {"Lbl_Gewinn", "QLabel", "GroupBox2", 138, 73, 24, 13, "10"},
     {"SB_BetrGr", "QScrollBar", "GroupBox2", 168, 16, 97, 15, ""},
     {"SB_Gewinn", "QScrollBar", "GroupBox2", 168, 70, 97, 15, ""},
     {"SB_KundSens", "QScrollBar", "GroupBox2", 168, 52, 97, 15, ""},
@@ -59,11 +59,11 @@ const TControlCase Controls[] = {
     {"cb_Umsatz", "QCheckBox", "", 12, 570, 97, 13, "Umsatz anzeigen"},
     {"cb_bidPrice", "QCheckBox", "", 12, 606, 151, 13, "Bid-Price (Angebote) anzeigen"},
     {"GroupBox1", "QGroupBox", "", 300, 630, 253, 91, "Bodenpreisfunktion:"},
-    {"lbl_MaxPrText", "QLabel", "GroupBox1", 18, 43, 0, 0, "Maximalpreis (mp):"},
-    {"Lbl_MaxPr", "QLabel", "GroupBox1", 116, 43, 0, 0, "500"},
-    {"lbl_preisAbnText", "QLabel", "GroupBox1", 11, 61, 0, 0, "Preisabnahme (vpt):"},
-    {"Lbl_PreisAb", "QLabel", "GroupBox1", 116, 61, 0, 0, "0.6"},
-    {"Label7", "QLabel", "GroupBox1", 17, 19, 0, 0, "f: y = mp / (t * vpt)"},
+    {"lbl_MaxPrText", "QLabel", "GroupBox1", 18, 43, 90, 13, "Maximalpreis (mp):"},
+    {"Lbl_MaxPr", "QLabel", "GroupBox1", 116, 43, 24, 13, "500"},
+    {"lbl_preisAbnText", "QLabel", "GroupBox1", 11, 61, 98, 13, "Preisabnahme (vpt):"},
+    {"Lbl_PreisAb", "QLabel", "GroupBox1", 116, 61, 24, 13, "0.6"},
+    {"Label7", "QLabel", "GroupBox1", 17, 19, 109, 13, "f: y = mp / (t * vpt)"},
     {"Sb_MaxPr", "QScrollBar", "GroupBox1", 146, 40, 97, 15, ""},
     {"Sb_PreisAb", "QScrollBar", "GroupBox1", 146, 58, 97, 15, ""},
     {"cb_nutzSto", "QCheckBox", "", 300, 606, 241, 13, "Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"},
@@ -98,7 +98,11 @@ TEST_F(LayoutTest, EveryControlHasItsDesignedKindPlaceAndText)
         QWidget* parent = *c.Parent ? Control(c.Parent) : client;
         EXPECT_EQ(w->parentWidget(), parent);
         EXPECT_EQ(w->pos(), QPoint(c.Left, c.Top));
-        if (c.Width) {
+        // Labels and check boxes keep their designed box, or grow to their text.
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) {
+            EXPECT_GE(w->width(), c.Width);
+            EXPECT_EQ(w->height(), c.Height);
+        } else {
             EXPECT_EQ(w->size(), QSize(c.Width, c.Height));
         }
         EXPECT_EQ(TextOf(w), QString::fromUtf8(c.Text));

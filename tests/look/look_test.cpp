@@ -1,0 +1,136 @@
+// The window as it reaches a real X server: the pixels on the screen, read
+// back from it, show the margin in exactly its colour, every caption whole and
+// the scroll bars in the system's own colours.
+#include "moveplate.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class LookTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        plate = std::make_unique<TMovePlate>();
+        plate->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(plate.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > 2; }));
+    }
+
+    template <class T = QWidget> T* Control(const char* name) const
+    {
+        T* w = plate->findChild<T*>(QString::fromLatin1(name));
+        if (!w) ADD_FAILURE() << "no control " << name;
+        return w;
+    }
+
+    // What the screen shows of the widget, once painting has settled.
+    static QImage OnScreen(QWidget* w)
+    {
+        QImage last, shot;
+        const bool settled = QTest::qWaitFor([&] {
+            QApplication::processEvents();
+            const QPoint at = w->mapToGlobal(QPoint(0, 0));
+            shot = w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+            const bool same = shot == last;
+            last = shot;
+            return same;
+        });
+        if (!settled) ADD_FAILURE() << "the screen kept changing";
+        return shot.convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TMovePlate> plate;
+};
+
+// Inside the group box's one-pixel frame line and around the drawing area
+// (8 pixels left, 11 above, 1 right, 3 below): exactly red while paused,
+// exactly black while the frames run.
+TEST_F(LookTest, TheMarginIsExactlyRedWhilePausedAndBlackWhileRunning)
+{
+    QWidget* box = Control("GB_Backgr");
+    QWidget* area = Control("ImagePaint");
+    auto* pause = Control<QPushButton>("ButtonPause");
+    for (QColor expected : {QColor(Qt::black), QColor(Qt::red), QColor(Qt::black), QColor(Qt::red)}) {
+        const QImage shot = OnScreen(box);
+        int wrong = 0;
+        QString first;
+        for (int y = 1; y < shot.height() - 1; ++y)
+            for (int x = 1; x < shot.width() - 1; ++x) {
+                if (area->geometry().contains(x, y)) continue;
+                if (shot.pixelColor(x, y) != expected && wrong++ == 0)
+                    first = QStringLiteral("%1 at %2,%3").arg(shot.pixelColor(x, y).name()).arg(x).arg(y);
+            }
+        EXPECT_EQ(wrong, 0) << "margin not " << expected.name().toStdString() << ", first "
+                            << first.toStdString();
+        QTest::mouseClick(pause, Qt::LeftButton);
+    }
+}
+
+// The style gives every caption the room its text needs, and the text on the
+// screen ends inside the control, not cut by its edge.
+TEST_F(LookTest, EveryCaptionIsWhole)
+{
+    for (QCheckBox* box : plate->findChildren<QCheckBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        EXPECT_GE(room.width(), box->fontMetrics().horizontalAdvance(box->text()));
+        // The last column of the control shows no text: nothing is cut there.
+        const QImage shot = OnScreen(box);
+        for (int y = 0; y < shot.height(); ++y)
+            ASSERT_EQ(shot.pixelColor(shot.width() - 1, y), QColor(Qt::black)) << "row " << y;
+    }
+    for (QLabel* label : plate->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_EQ(label->height(), 13);
+    }
+}
+
+// Every scroll bar shows its arrows, outline and groove as a scroll bar in the
+// system's own colours does: the pixels of one made with the application's
+// palette alone.
+TEST_F(LookTest, ScrollBarsShowTheSystemsColours)
+{
+    for (const model::TScrollBarSpec& spec : model::ScrollBarSpecs) {
+        const std::string name(spec.Name);
+        SCOPED_TRACE(name);
+        auto* bar = Control<QScrollBar>(name.c_str());
+        QScrollBar plain(Qt::Horizontal);
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setValue(bar->value());
+        plain.setFixedSize(bar->size());
+        plain.move(plate->frameGeometry().right() + 20, 20);
+        plain.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+        const QImage mine = OnScreen(bar), system = OnScreen(&plain);
+        ASSERT_EQ(mine.size(), system.size());
+        // Shading may differ by a level between a window and a control in one.
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 2;
+        };
+        int differ = 0;
+        for (int y = 0; y < mine.height(); ++y)
+            for (int x = 0; x < mine.width(); ++x) differ += !near(mine.pixel(x, y), system.pixel(x, y));
+        EXPECT_EQ(differ, 0) << "pixels unlike a scroll bar in the system's colours";
+    }
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+// The look tests run the window on a virtual X server of their own, through
+// Qt's X11 platform, as the program meets a real display.
+#include "application.h"
+#include "screen.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    std::string error;
+    const auto screen = e2e::TVirtualScreen::Start(error);
+    if (!screen) {
+        std::fprintf(stderr, "cannot start a virtual X server: %s\n", error.c_str());
+        return 1;
+    }
+    qputenv("DISPLAY", screen->DisplayName().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    PrepareApplication();
+    QApplication application(argc, argv);
+    SetUpApplication();
+    return RUN_ALL_TESTS();
+}

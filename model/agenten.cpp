@@ -60,11 +60,12 @@ TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y, TRandom& random
 
 namespace {
 
-// The push towards or away from the pointer: a tenth of the offset, rounded.
+// The push towards or away from the pointer: a tenth of the offset, rounded
+// (a tenth of a 33-bit offset fits 32 bits).
 double Push(int32_t sign, int32_t position, int32_t mouse)
 {
-    const Extended tenth = static_cast<Extended>(int64_t{position} - mouse) * 0.1L;
-    return static_cast<double>(sign) * static_cast<double>(std::nearbyint(tenth));
+    const Extended tenth = static_cast<Extended>(int64_t{position} - mouse) * 0.1_ext;
+    return static_cast<double>(sign) * static_cast<double>(RoundToInt32(tenth));
 }
 
 // A step is never wider than the wrap rectangle, so that the wrap, which is

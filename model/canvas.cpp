@@ -74,7 +74,7 @@ TSpan EllipseSpan(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t y)
     const int64_t v = 2 * y + 1 - (y1 + y2); // |v| < h
     // Pixel x is inside when u = |2x + 1 - sumX| satisfies u^2 h^2 <= w^2 (h^2 - v^2).
     const Extended hh = static_cast<Extended>(h) * h - static_cast<Extended>(v) * v;
-    int64_t u = static_cast<int64_t>(std::floor(static_cast<Extended>(w) * std::sqrt(hh) / h));
+    int64_t u = static_cast<int64_t>(Floor(static_cast<Extended>(w) * Sqrt(hh) / h));
     if ((u - sumX - 1) % 2 != 0) --u; // u has the parity of sumX + 1
     constexpr int64_t exactLimit = int64_t{1} << 31;
     if (w <= exactLimit && h <= exactLimit) {

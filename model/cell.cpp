@@ -37,7 +37,7 @@ int32_t CalcBodenPreis(int32_t distance, int32_t mp, int32_t vpt)
 {
     const Extended a = static_cast<Extended>(vpt) / 10;
     const Extended b = static_cast<Extended>(distance) * a;
-    const Extended c = b + 0.01L;
+    const Extended c = b + 0.01_ext;
     const Extended e = static_cast<Extended>(mp) / c;
     return RoundToInt32(e);
 }

@@ -14,7 +14,7 @@ int32_t PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     // it the sum fits the 64-bit significand, so it enters the root exactly.
     if (s >= (static_cast<UInt128>(1) << 62)) return std::numeric_limits<int32_t>::max();
     if (s < (static_cast<UInt128>(1) << 40)) return RoundedRoot(static_cast<int64_t>(s));
-    const Extended root = std::sqrt(static_cast<Extended>(static_cast<uint64_t>(s)));
+    const Extended root = Sqrt(static_cast<Extended>(static_cast<uint64_t>(s)));
     const double stored = static_cast<double>(root);
     return RoundToInt32(stored);
 }

@@ -181,7 +181,7 @@ TEST(FrameEquivalence, IrregularCellsAndAnotherCanvas)
 TEST(FrameEquivalence, RoundedRootMatchesTheExtendedRoot)
 {
     for (int64_t s = 0; s <= 1'100'000; ++s) {
-        const double root = static_cast<double>(std::sqrt(static_cast<long double>(s)));
+        const double root = static_cast<double>(Sqrt(static_cast<Extended>(s)));
         ASSERT_EQ(RoundedRoot(s), RoundToInt32(root)) << s;
     }
 }

@@ -19,10 +19,10 @@ TEST(RoundToInt32, RoundsHalfToEvenAndSaturates)
         Extended Value;
         int32_t Expected;
     } const cases[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-        {2.4999999L, 2}, {2.5000001L, 3}, {-7.6L, -8},
-        {2147483646.5L, 2147483646}, {2147483647.4L, Max}, {2147483647.5L, Max}, {1e300L, Max}, {inf, Max},
-        {-2147483647.5L, -2147483648}, {-2147483648.5L, Min}, {-1e300L, Min}, {-inf, Min},
+        {0.5_ext, 0}, {1.5_ext, 2}, {2.5_ext, 2}, {-0.5_ext, 0}, {-1.5_ext, -2}, {-2.5_ext, -2},
+        {2.4999999_ext, 2}, {2.5000001_ext, 3}, {-7.6_ext, -8},
+        {2147483646.5_ext, 2147483646}, {2147483647.4_ext, Max}, {2147483647.5_ext, Max}, {1e300, Max}, {inf, Max},
+        {-2147483647.5_ext, -2147483648}, {-2147483648.5_ext, Min}, {-1e300, Min}, {-inf, Min},
         {std::numeric_limits<Extended>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {

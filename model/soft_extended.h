@@ -14,6 +14,10 @@
 
 namespace model {
 
+// std::bit_cast, which the C++ library of the web build (emscripten 3.1.6's
+// libc++) lacks; both compilers have the builtin.
+template <class To, class From> constexpr To BitCast(const From& v) { return __builtin_bit_cast(To, v); }
+
 class TSoftExtended {
     __extension__ typedef unsigned __int128 UInt128;
 
@@ -169,7 +173,7 @@ private:
 
 constexpr TSoftExtended::TSoftExtended(double v)
 {
-    const auto bits = std::bit_cast<uint64_t>(v);
+    const auto bits = BitCast<uint64_t>(v);
     const bool negative = (bits >> 63) != 0;
     const auto field = static_cast<int32_t>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -186,22 +190,22 @@ constexpr TSoftExtended::operator double() const
 {
     const uint64_t sign = IsNegative() ? uint64_t{1} << 63 : 0;
     if (Field() == MaxField) {
-        if (IsInfinite()) return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
-        return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52) | (uint64_t{1} << 51) | ((significand_ << 1) >> 12));
+        if (IsInfinite()) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
+        return BitCast<double>(sign | (uint64_t{0x7FF} << 52) | (uint64_t{1} << 51) | ((significand_ << 1) >> 12));
     }
-    if (significand_ == 0) return std::bit_cast<double>(sign);
+    if (significand_ == 0) return BitCast<double>(sign);
     const TNormal n = Normalized();
     const int32_t lead = n.Scale + 63; // the exponent of the leading bit
-    if (lead > 1023) return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
+    if (lead > 1023) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
     if (lead < -1022) { // a subnormal double, in units of 2^-1074; rounding up may reach the smallest normal
         const uint64_t kept = ShiftRounded(n.M, -1074 - n.Scale);
-        return std::bit_cast<double>(sign | kept);
+        return BitCast<double>(sign | kept);
     }
     // 53 bits with the leading one; a carry of the rounding moves into the exponent field.
     const uint64_t kept = ShiftRounded(n.M, 11);
     const uint64_t bits = (static_cast<uint64_t>(lead + 1022) << 52) + kept;
-    if (bits >= uint64_t{0x7FF} << 52) return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
-    return std::bit_cast<double>(sign | bits);
+    if (bits >= uint64_t{0x7FF} << 52) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
+    return BitCast<double>(sign | bits);
 }
 
 constexpr TSoftExtended::operator int64_t() const

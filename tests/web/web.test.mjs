@@ -74,8 +74,8 @@ test("clicks, check boxes, range inputs, pause, motion and deleting show the des
         assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none });
         await s.toggle("cb_Umsatz");
         assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none, cb_Umsatz: true });
-        // Settings without half-way cases: here the page's quad long double
-        // and the desktop's extended precision agree on every distance.
+        // Settings without half-way cases: here even a 128-bit quad would
+        // agree with extended precision on every distance.
         await s.slide("SB_KundSens", 25);
         assert.equal(await s.text("Lbl_KundSens"), "2,5");
         await s.slide("SB_BetrGr", 63);

@@ -281,4 +281,11 @@ void CopyRect(const TSurface& source, TSurface& target, int32_t width, int32_t h
         std::memcpy(target.Row(y), source.Row(y), static_cast<size_t>(w) * sizeof(TColor));
 }
 
+std::unique_ptr<TBitmap> CopyOf(const TBitmap& bitmap)
+{
+    auto copy = std::make_unique<TBitmap>(bitmap.Surface.Width(), bitmap.Surface.Height());
+    CopyRect(bitmap.Surface, copy->Surface, bitmap.Surface.Width(), bitmap.Surface.Height());
+    return copy;
+}
+
 } // namespace model

@@ -133,6 +133,9 @@ public:
     TCanvas Canvas;
 };
 
+// A new bitmap with the same pixels and a fresh canvas.
+std::unique_ptr<TBitmap> CopyOf(const TBitmap& bitmap);
+
 // The plain source copy: the block 0 <= x < width, 0 <= y < height of the source
 // onto the target at the same coordinates, clipped to both surfaces.
 void CopyRect(const TSurface& source, TSurface& target, int32_t width, int32_t height);

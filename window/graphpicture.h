@@ -5,6 +5,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "pictureloader.h"
 
 #include <QString>
 
@@ -26,15 +27,15 @@ public:
     // Loads the file for a frame: a fresh copy of its picture for the curves,
     // or of the last good one while the file cannot be loaded.
     std::unique_ptr<model::TBitmap> Load(TClock::time_point now);
-    // The last good picture, as the file gave it.
-    const model::TBitmap* LastGood() const { return lastGood_.get(); }
+    // The last good picture, as the file gave it (the initial one before).
+    const model::TBitmap* LastGood() const { return file_.LastGood() ? file_.LastGood() : initial_.get(); }
     // While the file keeps failing: the reason, in words that name the file.
     // Empty otherwise.
     const QString& Problem() const { return problem_; }
 
 private:
-    QString fileName_;
-    std::unique_ptr<model::TBitmap> lastGood_;
+    TPictureFile file_;
+    std::unique_ptr<model::TBitmap> initial_;
     int failures_ = 0;
     TClock::time_point firstFailure_{};
     QString problem_;

@@ -131,11 +131,7 @@ void TMovePlate::ShowMarketCount()
 void TMovePlate::ShowPlainGraphs()
 {
     for (size_t i = 0; i < graphs_.size(); ++i)
-        if (const model::TBitmap* picture = graphPictures_[i]->LastGood()) {
-            auto copy = std::make_unique<model::TBitmap>(picture->Surface.Width(), picture->Surface.Height());
-            copy->Surface = picture->Surface;
-            graphs_[i]->SetPicture(std::move(copy));
-        }
+        if (const model::TBitmap* picture = graphPictures_[i]->LastGood()) graphs_[i]->SetPicture(model::CopyOf(*picture));
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)

@@ -28,20 +28,49 @@ void TMovePlate::StartIdle()
 {
     // A zero timer fires once the queue is empty, so input is always handled
     // before the next frame.
+    pacer_.stop();
     ApplicationEvents1.setInterval(0);
     if (!ApplicationEvents1.isActive()) ApplicationEvents1.start();
 }
 
+void TMovePlate::StopFrames()
+{
+    ApplicationEvents1.stop();
+    pacer_.stop();
+}
+
+// Runs a frame when the queue is empty, at most one per period of the frame
+// rate; until the next is due the program sleeps on a precise timer. While
+// paused, only a single step asked for runs.
 void TMovePlate::ApplicationEvents1Idle()
 {
-    if (paused_) {
-        ApplicationEvents1.stop(); // sleep until the next message
+    if (paused_ && !stepRequested_) {
+        StopFrames(); // sleep until the next message
         return;
     }
     if (inFrame_) return; // never a frame inside a frame
+    const qint64 now = clock_.nsecsElapsed();
+    const int rate = FrameRate();
+    if (rate > 0 && framed_ && !stepRequested_) {
+        const qint64 due = lastFrameStart_ + 1'000'000'000LL / rate;
+        if (now < due) {
+            ApplicationEvents1.stop();
+            pacer_.setTimerType(Qt::PreciseTimer);
+            pacer_.setSingleShot(true);
+            pacer_.start(static_cast<int>((due - now + 999'999) / 1'000'000));
+            return;
+        }
+    }
+    if (stepRequested_) {
+        stepRequested_ = false;
+        StopFrames();
+    }
+    lastFrameStart_ = now;
+    framed_ = true;
     inFrame_ = true;
     RunFrame();
     inFrame_ = false;
+    emit FrameShown(now);
 }
 
 // One frame of the simulation, with the graph pictures loaded afresh when there

@@ -222,6 +222,18 @@ void TMovePlate::CreateControls()
     Label7->adjustSize();
     Sb_MaxPr = ScrollBar(GroupBox1, TScrollBarId::Sb_MaxPr, 146, 40);
     Sb_PreisAb = ScrollBar(GroupBox1, TScrollBarId::Sb_PreisAb, 146, 58);
+    // The speed of the frames, under "Pause": frames per second, the last
+    // position unpaced; and one frame at a time while paused.
+    Label_Tempo = Label(w, "Label_Tempo", 864, 108, 105, QStringLiteral("Tempo (Bilder pro s):"));
+    SB_Tempo = Named(new QScrollBar(Qt::Horizontal, w), "SB_Tempo");
+    SB_Tempo->setPalette(SystemPalette());
+    SB_Tempo->setRange(1, MaxFrameRate + 1);
+    SB_Tempo->setSingleStep(1);
+    SB_Tempo->setPageStep(10);
+    SB_Tempo->setGeometry(864, 124, 97, 15);
+    SB_Tempo->setFocusPolicy(Qt::StrongFocus);
+    Lbl_Tempo = Label(w, "Lbl_Tempo", 966, 125, 24, QString());
+    B_Einzelschritt = PushButton<QPushButton>(w, "B_Einzelschritt", 864, 145, 105, 20, QStringLiteral("Einzelschritt"));
     cb_nutzSto = CheckBox(w, TCheckBoxId::cb_nutzSto, 300, 606, 241, 13,
                           QStringLiteral("Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"));
     cb_showG = CheckBox(w, TCheckBoxId::cb_showG, 300, 588, 319, 13,
@@ -236,7 +248,7 @@ void TMovePlate::CreateControls()
     for (size_t i = 0; i < graphs_.size(); ++i) graphProblems_[i] = ProblemLabel(graphs_[i]);
 
     // Keyboard order; group boxes place their children in the cycle.
-    QWidget* const tabOrder[] = {ScrollBar1, Button2, CB_moveMarkt, ButtonPause, CB_Distanz,
+    QWidget* const tabOrder[] = {ScrollBar1, Button2, CB_moveMarkt, ButtonPause, SB_Tempo, B_Einzelschritt, CB_Distanz,
                                  SB_BetrGr, SB_Gewinn, SB_KundSens, SB_TransKostAbh,
                                  CB_ProdKost, B_delMarkt, cb_Umsatz, cb_bidPrice,
                                  Sb_MaxPr, Sb_PreisAb, cb_nutzSto, cb_showG};
@@ -263,5 +275,8 @@ void TMovePlate::BindHandlers()
     for (size_t i = 0; i < checkBoxes_.size(); ++i)
         connect(checkBoxes_[i], &QCheckBox::toggled, this,
                 [this, i](bool ticked) { CheckBoxClick(static_cast<TCheckBoxId>(i), ticked); });
+    connect(SB_Tempo, &QScrollBar::valueChanged, this, &TMovePlate::SB_TempoChange);
+    connect(B_Einzelschritt, &QPushButton::clicked, this, &TMovePlate::B_EinzelschrittClick);
     connect(&ApplicationEvents1, &QTimer::timeout, this, &TMovePlate::ApplicationEvents1Idle);
+    connect(&pacer_, &QTimer::timeout, this, &TMovePlate::StartIdle);
 }

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize DesignedOuterSize(1024, 768);
@@ -41,9 +43,11 @@ std::unique_ptr<model::TBitmap> LayoutPicture(const QString& name)
 using model::TCheckBoxId;
 using model::TScrollBarId;
 
-TMovePlate::TMovePlate()
+TMovePlate::TMovePlate(int frameRate)
 {
     CreateControls();
+    SB_Tempo->setValue(frameRate > 0 ? std::min(frameRate, MaxFrameRate) : MaxFrameRate + 1);
+    SB_TempoChange();
     for (size_t i = 0; i < graphs_.size(); ++i) {
         const QString name = QString::fromLatin1(GraphFiles[i]);
         graphPictures_[i] = std::make_unique<TGraphPicture>(name, LayoutPicture(name));
@@ -53,13 +57,15 @@ TMovePlate::TMovePlate()
     resize(DesignedOuterSize);
     FormCreate();
     BindHandlers();
+    B_Einzelschritt->setEnabled(false);
     ScrollBar1->setFocus();
+    clock_.start();
     StartIdle();
 }
 
 TMovePlate::~TMovePlate()
 {
-    ApplicationEvents1.stop();
+    StopFrames();
     ImagePaint->ShowPicture(nullptr);
 }
 
@@ -166,8 +172,29 @@ void TMovePlate::ButtonPauseClick()
     QPalette p = GB_Backgr->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Window) == QColor(Qt::red) ? QColor(Qt::black) : QColor(Qt::red));
     GB_Backgr->setPalette(p);
-    if (paused_) ApplicationEvents1.stop();
+    B_Einzelschritt->setEnabled(paused_);
+    if (paused_) StopFrames();
     else StartIdle();
+}
+
+int TMovePlate::FrameRate() const
+{
+    return SB_Tempo->value() > MaxFrameRate ? 0 : SB_Tempo->value();
+}
+
+void TMovePlate::SB_TempoChange()
+{
+    Lbl_Tempo->setText(FrameRate() == 0 ? QStringLiteral("max") : QString::number(FrameRate()));
+    Lbl_Tempo->adjustSize();
+    if (!paused_) StartIdle(); // the next frame follows the new pace
+}
+
+// One frame while paused, run by the frame cycle as soon as the queue is empty.
+void TMovePlate::B_EinzelschrittClick()
+{
+    if (!paused_) return;
+    stepRequested_ = true;
+    StartIdle();
 }
 
 void TMovePlate::ScrollBarChange(TScrollBarId bar, int position)

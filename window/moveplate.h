@@ -6,6 +6,7 @@
 #include "graphpicture.h"
 #include "simulation.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -24,8 +25,14 @@ class TMouseUpButton;
 class TMovePlate : public QMainWindow {
     Q_OBJECT
 public:
-    TMovePlate();
+    // Frames per second at most; 0 runs them unpaced, as fast as the machine allows.
+    static constexpr int DefaultFrameRate = 60;
+    static constexpr int MaxFrameRate = 60;
+
+    explicit TMovePlate(int frameRate = DefaultFrameRate);
     ~TMovePlate() override;
+
+    int FrameRate() const;
 
     // State of the model, readable for tests.
     bool Paused() const { return paused_; }
@@ -44,6 +51,11 @@ public:
     };
     const TFrameTimes& FrameTimes() const { return frameTimes_; }
 
+signals:
+    // A frame has run and been handed to the controls; it started at this time
+    // on the window's steady clock, in nanoseconds.
+    void FrameShown(qint64 started);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -58,6 +70,7 @@ private:
     void RunFrame();
     void ShowGraphProblems();
     void StartIdle();
+    void StopFrames();
 
     // What the controls show of the simulation.
     void ShowPosition(model::TScrollBarId bar);
@@ -73,6 +86,8 @@ private:
     void ButtonPauseClick();
     void ScrollBarChange(model::TScrollBarId bar, int position);
     void CheckBoxClick(model::TCheckBoxId box, bool ticked);
+    void SB_TempoChange();
+    void B_EinzelschrittClick();
 
     // Controls, in the order of creation.
     QScrollArea* scroller_ = nullptr;
@@ -123,7 +138,12 @@ private:
     QScrollBar* Sb_PreisAb = nullptr;
     QCheckBox* cb_nutzSto = nullptr;
     QCheckBox* cb_showG = nullptr;
+    QLabel* Label_Tempo = nullptr;
+    QScrollBar* SB_Tempo = nullptr;
+    QLabel* Lbl_Tempo = nullptr;
+    QPushButton* B_Einzelschritt = nullptr;
     QTimer ApplicationEvents1; // idle notifier: a zero timer, stopped while nothing is to run
+    QTimer pacer_;             // wakes the idle notifier when the next paced frame is due
 
     // The controls of the simulation with what shows them, in the order of the ids.
     struct TScrollBarControl {
@@ -139,7 +159,11 @@ private:
 
     model::TSimulation simulation_;
     bool paused_ = false;
+    bool stepRequested_ = false; // one frame while paused
     bool outerSizeFitted_ = false;
     bool inFrame_ = false;
+    QElapsedTimer clock_;
+    qint64 lastFrameStart_ = 0; // nanoseconds on clock_
+    bool framed_ = false;       // a frame has run
     TFrameTimes frameTimes_;
 };

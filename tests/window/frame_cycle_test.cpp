@@ -17,15 +17,6 @@ using FrameCycleTest = WindowTest;
 
 QColor Margin(QWidget* box) { return box->palette().color(QPalette::Window); }
 
-// Moves the pointer to p over the drawing area and clicks there. The pointer
-// first goes elsewhere: a move to where it already is reports nothing.
-void ClickAt(QWidget* area, QPoint p)
-{
-    QTest::mouseMove(area, p + QPoint(1, 1));
-    QTest::mouseMove(area, p);
-    QTest::mouseClick(area, Qt::LeftButton, {}, p);
-}
-
 TEST_F(FrameCycleTest, PauseStopsTheFramesAndTurnsTheMarginRed)
 {
     auto* pause = Control<QPushButton>("ButtonPause");

@@ -129,8 +129,7 @@ TEST_F(GraphPicturesTest, ABadPictureTouchesOnlyItsOwnGraph)
     std::unique_ptr<model::TBitmap> plain[3];
     for (int i = 0; i < 3; ++i) plain[i] = LoadPicture(QString::fromLatin1(Files[i]));
     auto* area = Control<TImageControl>("ImagePaint");
-    QTest::mouseMove(area, QPoint(400, 300));
-    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(400, 300));
+    ClickAt(area, QPoint(400, 300));
     for (int bad = 0; bad < 3; ++bad)
         for (const TBadPicture& c : cases) {
             SCOPED_TRACE(std::string(Files[bad]) + " " + c.What);
@@ -164,8 +163,7 @@ TEST_F(GraphPicturesTest, ABadPictureTouchesOnlyItsOwnGraph)
 TEST_F(GraphPicturesTest, APictureRewrittenAllTheTimeLeavesTheWindowUsable)
 {
     auto* area = Control<TImageControl>("ImagePaint");
-    QTest::mouseMove(area, QPoint(200, 200));
-    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(200, 200));
+    ClickAt(area, QPoint(200, 200));
     Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
     QProcess writer;
     writer.setWorkingDirectory(dir.path());
@@ -190,7 +188,11 @@ TEST_F(GraphPicturesTest, APictureRewrittenAllTheTimeLeavesTheWindowUsable)
     QFile::remove(dir.filePath(QStringLiteral("Graph2.bmp")));
     ASSERT_TRUE(QFile::copy(Resource("Graph2.bmp"), dir.filePath(QStringLiteral("Graph2.bmp"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Problem(1)->isVisible(); }));
-    RunFor(50);
+    // A market in the middle, whose curves the graph shows again.
+    Control<QCheckBox>("CB_moveMarkt")->setChecked(false);
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    ClickAt(area, QPoint(400, 300));
+    RunFor(100);
     EXPECT_TRUE(ShowsACurve(1, *LoadPicture(QStringLiteral("Graph2.bmp"))));
 }
 

@@ -39,6 +39,10 @@ const TControlCase Controls[] = {
     {"CB_moveMarkt", "QCheckBox", "", 692, 636, 97, 13, "Märkte bewegen"},
     {"ButtonPause", "QPushButton", "", 864, 79, 105, 18, "Pause"},
     {"CB_Distanz", "QCheckBox", "", 864, 30, 103, 13, "Distanzen anzeigen"},
+    {"Label_Tempo", "QLabel", "", 864, 108, 105, 13, "Tempo (Bilder pro s):"},
+    {"SB_Tempo", "QScrollBar", "", 864, 124, 97, 15, ""},
+    {"Lbl_Tempo", "QLabel", "", 966, 125, 24, 13, "60"},
+    {"B_Einzelschritt", "QPushButton", "", 864, 145, 105, 20, "Einzelschritt"},
     {"GB_Backgr", "TMarginBox", "", 6, 0, 835, 545, ""},
     {"ImagePaint", "TImageControl", "GB_Backgr", 8, 11, 825, 530, ""},
     {"GroupBox2", "QGroupBox", "", 12, 630, 277, 91, "Eigenschaften der Nutzung:"},
@@ -153,13 +157,14 @@ TEST_F(LayoutTest, TabOrderStartsAtTheMouseRadiusAndFollowsTheDesign)
     plate->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(plate.get()));
     EXPECT_EQ(QApplication::focusWidget(), Control("ScrollBar1"));
-    const char* order[] = {"Button2",   "CB_moveMarkt", "ButtonPause", "CB_Distanz", "SB_BetrGr", "SB_Gewinn",
+    // "Einzelschritt" takes the focus only while paused, after "Tempo".
+    const char* order[] = {"Button2",   "CB_moveMarkt", "ButtonPause", "SB_Tempo", "CB_Distanz", "SB_BetrGr", "SB_Gewinn",
                            "SB_KundSens", "SB_TransKostAbh", "CB_ProdKost", "B_delMarkt", "cb_Umsatz",
                            "cb_bidPrice", "Sb_MaxPr", "Sb_PreisAb", "cb_nutzSto", "cb_showG", "ScrollBar1"};
     for (const char* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
     }
 }
 

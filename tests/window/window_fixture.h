@@ -28,5 +28,14 @@ protected:
     // Lets the event loop run, and with it the frames, for a while.
     static void RunFor(int milliseconds) { QTest::qWait(milliseconds); }
 
+    // Moves the pointer to p over the widget and clicks there. The pointer
+    // first goes elsewhere: a move to where it already is reports nothing.
+    static void ClickAt(QWidget* widget, QPoint p)
+    {
+        QTest::mouseMove(widget, p + QPoint(1, 1));
+        QTest::mouseMove(widget, p);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, p);
+    }
+
     std::unique_ptr<TMovePlate> plate;
 };

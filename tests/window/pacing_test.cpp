@@ -1,0 +1,91 @@
+// Paced frames: never faster than the set rate, one at a time with
+// "Einzelschritt" while paused, and the program asleep between frames.
+#include "moveplate.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The times at which the frames shown started, in nanoseconds.
+std::vector<qint64> FrameTimes(TMovePlate& plate, int milliseconds)
+{
+    std::vector<qint64> times;
+    const auto connection =
+        QObject::connect(&plate, &TMovePlate::FrameShown, [&](qint64 started) { times.push_back(started); });
+    QTest::qWait(milliseconds);
+    QObject::disconnect(connection);
+    return times;
+}
+
+TEST(Pacing, FramesNeverRunFasterThanTheSetRate)
+{
+    for (int rate : {10, 60}) {
+        SCOPED_TRACE(rate);
+        TMovePlate plate(rate);
+        plate.show();
+        const std::vector<qint64> times = FrameTimes(plate, 1000);
+        EXPECT_LE(times.size(), static_cast<size_t>(rate + 1));
+        EXPECT_GE(times.size(), 2u);
+        for (size_t i = 1; i < times.size(); ++i)
+            EXPECT_GE(times[i] - times[i - 1], 1'000'000'000 / rate) << "frames " << i - 1 << " and " << i;
+    }
+}
+
+TEST(Pacing, TheProgramSleepsBetweenFrames)
+{
+    TMovePlate plate(10);
+    plate.show();
+    QTest::qWait(100);
+    const double cpu = ProcessSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(1000);
+    const double busy = (ProcessSeconds() - cpu) / (static_cast<double>(wall.elapsed()) / 1000);
+    EXPECT_LT(busy, 0.3) << "share of one core used while waiting for the next frame";
+}
+
+TEST(Pacing, TheStartRateComesFromTheCommandLineAndTheTempoBar)
+{
+    TMovePlate unpaced(0);
+    EXPECT_EQ(unpaced.FrameRate(), 0);
+    EXPECT_EQ(unpaced.findChild<QLabel*>(QStringLiteral("Lbl_Tempo"))->text(), QStringLiteral("max"));
+    TMovePlate plate(25);
+    EXPECT_EQ(plate.FrameRate(), 25);
+    EXPECT_EQ(plate.findChild<QLabel*>(QStringLiteral("Lbl_Tempo"))->text(), QStringLiteral("25"));
+    plate.findChild<QScrollBar*>(QStringLiteral("SB_Tempo"))->setValue(61);
+    EXPECT_EQ(plate.FrameRate(), 0);
+    EXPECT_EQ(TMovePlate().FrameRate(), 60);
+}
+
+TEST(Pacing, EinzelschrittRunsExactlyOneFrameWhilePaused)
+{
+    TMovePlate plate;
+    plate.show();
+    auto* step = plate.findChild<QPushButton*>(QStringLiteral("B_Einzelschritt"));
+    EXPECT_FALSE(step->isEnabled()) << "only while paused";
+    QTest::mouseClick(plate.findChild<QPushButton*>(QStringLiteral("ButtonPause")), Qt::LeftButton);
+    ASSERT_TRUE(step->isEnabled());
+    const long long paused = plate.FrameCount();
+    for (int i = 1; i <= 3; ++i) {
+        QTest::mouseClick(step, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plate.FrameCount() == paused + i; }));
+        QTest::qWait(150);
+        EXPECT_EQ(plate.FrameCount(), paused + i);
+    }
+}
+
+} // namespace

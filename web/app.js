@@ -182,7 +182,7 @@
                 value: api._fl_problem_value(), low: api._fl_problem_low(), high: api._fl_problem_high(),
             }));
         }
-        if (result === -2) return FlaecheSetup.message(name, "Sie beschreibt keinen möglichen Zustand.");
+        if (result === -2) return FlaecheSetup.message(name, FlaecheSetup.problemText(-1, {}));
         bars.forEach((_, i) => showPosition(i));
         showTicks();
         showMarketCount();
@@ -195,7 +195,8 @@
         const file = setupFile.files[0];
         setupFile.value = "";
         if (!file) return;
-        const problem = openSetup(file.name, await file.text());
+        const problem = file.size > FlaecheSetup.MAX_FILE_SIZE ? FlaecheSetup.tooLarge(file.name, file.size)
+                                                               : openSetup(file.name, await file.text());
         message.textContent = problem || `„${file.name}“ geöffnet.`;
         message.classList.toggle("ok", !problem);
     });

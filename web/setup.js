@@ -8,45 +8,52 @@ const FlaecheSetup = (() => {
     const VERSION = 1;
     const SCROLL_BARS = ["ScrollBar1", "SB_BetrGr", "SB_TransKostAbh", "SB_KundSens", "SB_Gewinn", "Sb_MaxPr", "Sb_PreisAb"];
     const CHECK_BOXES = ["cb_Umsatz", "CB_ProdKost", "cb_bidPrice", "CB_Distanz", "cb_nutzSto", "cb_showG", "CB_moveMarkt"];
-    const INT32 = [-2147483648, 2147483647];
-    const UINT32 = [0, 4294967295];
+
+    // As the desktop's reader (window/setupfile.cpp): the same order of reading
+    // and the same words for what is wrong.
+    const MAX_MARKETS = 100000;
+    const MAX_FILE_SIZE = 16 * 1024 * 1024;
 
     class SetupError extends Error {}
 
     const fail = (text) => { throw new SetupError(text); };
     const isObject = (v) => typeof v === "object" && v !== null && !Array.isArray(v);
+    // A number as the desktop writes it into a message: like printf's %.17g.
+    function g17(v) {
+        const [mantissa, e] = v.toExponential(16).split("e");
+        const exponent = Number(e);
+        if (exponent < -4 || exponent >= 17)
+            return `${mantissa.replace(/\.?0+$/, "")}e${exponent < 0 ? "-" : "+"}${String(Math.abs(exponent)).padStart(2, "0")}`;
+        const fixed = v.toFixed(16 - exponent);
+        return fixed.includes(".") ? fixed.replace(/\.?0+$/, "") : fixed;
+    }
 
     function member(object, key, path) {
-        if (!Object.prototype.hasOwnProperty.call(object, key)) fail(`Es fehlt der Eintrag „${path}${key}“.`);
+        if (!Object.prototype.hasOwnProperty.call(object, key)) fail(`${path} fehlt.`);
         return object[key];
     }
-    function objectAt(object, key, path) {
-        const v = member(object, key, path);
-        if (!isObject(v)) fail(`„${path}${key}“ muss ein Objekt sein.`);
+    function object(v, path) {
+        if (!isObject(v)) fail(`${path} ist kein Objekt.`);
         return v;
     }
-    function integerAt(object, key, path, [low, high]) {
-        const v = member(object, key, path);
-        if (typeof v !== "number" || !Number.isInteger(v))
-            fail(`„${path}${key}“ muss eine ganze Zahl sein, nicht ${JSON.stringify(v)}.`);
-        if (v < low || v > high) fail(`„${path}${key}“ = ${v} liegt außerhalb von ${low} bis ${high}.`);
+    function number(v, path) {
+        if (typeof v !== "number") fail(`${path} ist keine Zahl.`);
         return v;
     }
-    function numberAt(object, key, path) {
-        const v = member(object, key, path);
-        if (typeof v !== "number" || !Number.isFinite(v)) fail(`„${path}${key}“ muss eine Zahl sein, nicht ${JSON.stringify(v)}.`);
-        return v;
+    function whole(v, path, low, high) {
+        const d = number(v, path);
+        if (Math.trunc(d) !== d) fail(`${path} ist keine ganze Zahl.`);
+        if (d < low || d > high) fail(`${path} ist ${d.toFixed(0)}, erlaubt sind ${low} bis ${high}.`);
+        return d;
     }
-    function booleanAt(object, key, path) {
-        const v = member(object, key, path);
-        if (typeof v !== "boolean") fail(`„${path}${key}“ muss true oder false sein, nicht ${JSON.stringify(v)}.`);
+    const int32 = (v, path) => whole(v, path, -2147483648, 2147483647);
+    function boolean(v, path) {
+        if (typeof v !== "boolean") fail(`${path} ist weder true noch false.`);
         return v;
     }
     // "#RRGGBB" to the model's 0x00BBGGRR.
-    function colourAt(object, key, path) {
-        const v = member(object, key, path);
-        if (typeof v !== "string" || !/^#[0-9A-Fa-f]{6}$/.test(v))
-            fail(`„${path}${key}“ muss eine Farbe der Form "#RRGGBB" sein, nicht ${JSON.stringify(v)}.`);
+    function colour(v, path) {
+        if (typeof v !== "string" || !/^#[0-9A-Fa-f]{6}$/.test(v)) fail(`${path} ist keine Farbe der Form #RRGGBB.`);
         const n = parseInt(v.slice(1), 16);
         return ((n >> 16) & 0xFF) | (n & 0xFF00) | ((n & 0xFF) << 16);
     }
@@ -57,40 +64,39 @@ const FlaecheSetup = (() => {
         try {
             root = JSON.parse(text);
         } catch (e) {
-            fail(`Sie enthält kein gültiges JSON (${e.message}).`);
+            fail(`Das ist keine JSON-Datei (${e.message}).`);
         }
-        if (!isObject(root)) fail("Sie enthält kein JSON-Objekt.");
-        if (member(root, "format", "") !== FORMAT) fail(`Sie ist keine Einstellungsdatei („format“ ist nicht "${FORMAT}").`);
-        const version = member(root, "version", "");
-        if (typeof version !== "number" || !Number.isInteger(version) || version < 1)
-            fail(`„version“ muss eine ganze Zahl ab 1 sein, nicht ${JSON.stringify(version)}.`);
-        if (version > VERSION)
-            fail(`Sie hat das neuere Format Version ${version}; gelesen wird bis Version ${VERSION}.`);
+        if (!isObject(root) || root.format !== FORMAT) fail("Das ist keine Setup-Datei dieses Programms.");
+        const version = number(member(root, "version", "version"), "version");
+        if (version > VERSION) fail(`Die Datei hat das Format der Version ${version}; dieses Programm liest nur Version ${VERSION}.`);
+        whole(version, "version", VERSION, VERSION);
 
-        const values = [];
-        const bars = objectAt(root, "scroll_bars", "");
-        for (const name of SCROLL_BARS) values.push(integerAt(bars, name, "scroll_bars.", INT32));
-        const boxes = objectAt(root, "check_boxes", "");
-        for (const name of CHECK_BOXES) values.push(booleanAt(boxes, name, "check_boxes.") ? 1 : 0);
-        values.push(integerAt(root, "random_state", "", UINT32));
-        values.push(integerAt(root, "attract_sign", "", INT32));
-        const mouse = objectAt(root, "mouse", "");
-        values.push(integerAt(mouse, "x", "mouse.", INT32), integerAt(mouse, "y", "mouse.", INT32));
-        const markets = member(root, "markets", "");
-        if (!Array.isArray(markets)) fail("„markets“ muss eine Liste sein.");
-        values.push(markets.length);
+        const head = [];
+        const bars = object(member(root, "scroll_bars", "scroll_bars"), "scroll_bars");
+        for (const name of SCROLL_BARS) head.push(int32(member(bars, name, `scroll_bars.${name}`), `scroll_bars.${name}`));
+        const boxes = object(member(root, "check_boxes", "check_boxes"), "check_boxes");
+        for (const name of CHECK_BOXES) head.push(boolean(member(boxes, name, `check_boxes.${name}`), `check_boxes.${name}`) ? 1 : 0);
+        const markets = member(root, "markets", "markets");
+        if (!Array.isArray(markets)) fail("markets ist keine Liste.");
+        if (markets.length > MAX_MARKETS) fail(`Die Datei enthält ${markets.length} Märkte, höchstens ${MAX_MARKETS} sind erlaubt.`);
+        const list = [];
         markets.forEach((m, i) => {
-            const path = `markets[${i}].`;
-            if (!isObject(m)) fail(`„markets[${i}]“ muss ein Objekt sein.`);
-            values.push(integerAt(m, "x", path, INT32), integerAt(m, "y", path, INT32),
-                        numberAt(m, "step_x", path), numberAt(m, "step_y", path),
-                        integerAt(m, "kind", path, INT32), colourAt(m, "colour", path));
+            const at = `markets[${i}]`;
+            object(m, at);
+            const field = (key) => member(m, key, `${at}.${key}`);
+            list.push(int32(field("x"), `${at}.x`), int32(field("y"), `${at}.y`),
+                      number(field("step_x"), `${at}.step_x`), number(field("step_y"), `${at}.step_y`),
+                      int32(field("kind"), `${at}.kind`), colour(field("colour"), `${at}.colour`));
         });
-        return values;
+        head.push(whole(member(root, "random_state", "random_state"), "random_state", 0, 4294967295));
+        head.push(int32(member(root, "attract_sign", "attract_sign"), "attract_sign"));
+        const mouse = object(member(root, "mouse", "mouse"), "mouse");
+        head.push(int32(member(mouse, "x", "mouse.x"), "mouse.x"), int32(member(mouse, "y", "mouse.y"), "mouse.y"));
+        return [...head, markets.length, ...list];
     }
 
     // A number in its shortest form that reads back to the same double; -0 keeps its sign.
-    const number = (v) => (Object.is(v, -0) ? "-0" : String(v));
+    const written = (v) => (Object.is(v, -0) ? "-0" : String(v));
     const hex = (colour) => "#" + [colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF]
         .map((c) => c.toString(16).toUpperCase().padStart(2, "0")).join("");
 
@@ -98,42 +104,46 @@ const FlaecheSetup = (() => {
     function write(values) {
         let at = 0;
         const next = () => values[at++];
-        const bars = SCROLL_BARS.map((name) => `    "${name}": ${number(next())}`);
+        const bars = SCROLL_BARS.map((name) => `    "${name}": ${written(next())}`);
         const boxes = CHECK_BOXES.map((name) => `    "${name}": ${next() ? "true" : "false"}`);
         const randomState = next(), attractSign = next(), mouseX = next(), mouseY = next();
         const count = next();
         const markets = [];
         for (let i = 0; i < count; ++i) {
             const [x, y, stepX, stepY, kind, colour] = [next(), next(), next(), next(), next(), next()];
-            markets.push(`    { "x": ${number(x)}, "y": ${number(y)}, "step_x": ${number(stepX)}, "step_y": ${number(stepY)}, ` +
-                         `"kind": ${number(kind)}, "colour": "${hex(colour)}" }`);
+            markets.push(`    { "x": ${written(x)}, "y": ${written(y)}, "step_x": ${written(stepX)}, "step_y": ${written(stepY)}, ` +
+                         `"kind": ${written(kind)}, "colour": "${hex(colour)}" }`);
         }
         return "{\n" +
             `  "format": "${FORMAT}",\n  "version": ${VERSION},\n` +
             `  "scroll_bars": {\n${bars.join(",\n")}\n  },\n` +
             `  "check_boxes": {\n${boxes.join(",\n")}\n  },\n` +
             `  "markets": [${markets.length ? "\n" + markets.join(",\n") + "\n  " : ""}],\n` +
-            `  "random_state": ${number(randomState)},\n  "attract_sign": ${number(attractSign)},\n` +
-            `  "mouse": { "x": ${number(mouseX)}, "y": ${number(mouseY)} }\n}\n`;
+            `  "random_state": ${written(randomState)},\n  "attract_sign": ${written(attractSign)},\n` +
+            `  "mouse": { "x": ${written(mouseX)}, "y": ${written(mouseY)} }\n}\n`;
     }
 
     // What the model's check found (its kinds in the order of model/setupcheck.h).
     function problemText(kind, p) {
         const market = `markets[${p.index}].${p.name}`;
+        const range = (path) => `${path} ist ${g17(p.value)}, erlaubt sind ${g17(p.low)} bis ${g17(p.high)}.`;
         switch (kind) {
-        case 0: return `„scroll_bars.${p.name}“ = ${p.value} liegt außerhalb von ${p.low} bis ${p.high}.`;
-        case 1: return "Von „cb_Umsatz“, „CB_ProdKost“ und „cb_bidPrice“ darf höchstens eines angekreuzt sein.";
-        case 2: return `Sie enthält ${p.value} Märkte; erlaubt sind höchstens ${p.high}.`;
-        case 3: return `„${market}“ = ${p.value} liegt außerhalb von ${p.low} bis ${p.high}.`;
-        case 4: return `„${market}“ = ${p.value} ist ein zu großer Schritt; erlaubt ist ${p.low} bis ${p.high}.`;
-        case 5: return `„${market}“ = ${p.value} ist keine bekannte Art; erlaubt sind 0, 1 und 2.`;
-        case 6: return `„${market}“ ist keine Farbe.`;
-        case 7: return `„attract_sign“ = ${p.value}; erlaubt sind 1 und -1.`;
-        default: return "Sie beschreibt keinen möglichen Zustand.";
+        case 0: return range(`scroll_bars.${p.name}`);
+        case 1: return "Von cb_bidPrice, CB_ProdKost und cb_Umsatz darf höchstens eines angekreuzt sein.";
+        case 2: return `Die Datei enthält ${p.value} Märkte, höchstens ${p.high} sind erlaubt.`;
+        case 3:
+        case 4: return range(market);
+        case 5: return `${market} ist ${p.value}, erlaubt sind 0, 1 und 2.`;
+        case 6: return `${market} ist keine Farbe.`;
+        case 7: return `attract_sign ist ${p.value}, erlaubt sind 1 und -1.`;
+        default: return "Das ist kein möglicher Zustand.";
         }
     }
 
-    const message = (fileName, text) => `Die Datei „${fileName}“ kann nicht geöffnet werden: ${text}`;
+    // The message names the file as the desktop's does.
+    const message = (fileName, text) => `„${fileName}“: ${text}`;
+    const tooLarge = (fileName, size) =>
+        `Die Datei „${fileName}“ ist mit ${size} Bytes zu groß für ein Setup (höchstens ${MAX_FILE_SIZE}).`;
 
-    return { read, write, problemText, message, SetupError, SCROLL_BARS, CHECK_BOXES };
+    return { read, write, problemText, message, tooLarge, SetupError, MAX_FILE_SIZE };
 })();

@@ -4,6 +4,8 @@
 // script on the page and compares the pixels.
 //
 //   web_expect SCRIPT RESOURCES OUTDIR
+//   web_expect --open FILE   prints what the desktop says of a setup file:
+//                            "ok", or its message
 //
 // Script lines:  move X Y | click X Y | bar NAME POSITION | tick NAME 0|1 |
 //                delete | attract | frames COUNT (run frames until the model
@@ -13,8 +15,10 @@
 // controls' sizes (132 × 108, 104, 104; black around the picture), RGBA.
 // csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports;
 // setup writes OUTDIR/NAME.setup.txt: the session's setup, one number a line
-// in the order of the web's C API, steps with 17 significant digits.
+// in the order of the web's C API, steps with 17 significant digits; and
+// OUTDIR/NAME.json, the desktop's setup file of it.
 #include "pictureloader.h"
+#include "setupfile.h"
 
 #include "controls.h"
 #include "export.h"
@@ -61,6 +65,15 @@ void AppendRgba(std::string& out, model::TColor c)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--open") {
+        try {
+            OpenSetup(QString::fromLocal8Bit(argv[2]));
+            std::cout << "ok\n";
+        } catch (const TSetupFileError& e) {
+            std::cout << e.what() << '\n';
+        }
+        return 0;
+    }
     if (argc != 4) Fail("usage: web_expect SCRIPT RESOURCES OUTDIR");
     std::ifstream script(argv[1]);
     if (!script) Fail(std::string("cannot read ") + argv[1]);
@@ -157,6 +170,8 @@ int main(int argc, char** argv)
                  << setup.Markets.size() << '\n';
             for (const model::TMarketState& m : setup.Markets)
                 file << m.X << '\n' << m.Y << '\n' << m.StepX << '\n' << m.StepY << '\n' << m.Kind << '\n' << m.FillColor << '\n';
+            const QByteArray json = SetupJson(setup);
+            std::ofstream(outDir + "/" + name + ".json", std::ios::binary).write(json.constData(), json.size());
         } else {
             bad();
         }

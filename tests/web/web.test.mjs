@@ -5,7 +5,8 @@
 //   FLAECHE_EXPECT (web_expect) and FLAECHE_RESOURCES (the graph pictures);
 //   FLAECHE_CASES=precision runs only the half-way case, =main all others.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -151,12 +152,19 @@ test("half-way case: revenue at distance 550 with vkund 0.7, as in extended prec
 });
 
 // Setups and exports: the downloads hold the desktop model's numbers after the
-// same actions; a saved setup opens to the same session, and a refused one
-// leaves the session untouched with a message that names the file.
+// same actions; the page opens the desktop's file of the session and its own
+// saved file to the same session; a refused file leaves the session untouched,
+// with the desktop's message naming the file.
 test("setups save and open as on the desktop; exports are the model's", { skip: cases === "precision" }, async () => {
     const dir = mkdtempSync(join(tmpdir(), "flaeche-downloads-"));
     const { page, errors } = await openPage(chromium.browser, server.url, dir);
     const s = new Session(page);
+    // What the desktop says of a file in `dir`.
+    const desktopSays = (name) => {
+        const run = spawnSync(program, ["--open", name], { cwd: dir, encoding: "utf8" });
+        assert.equal(run.status, 0, run.stderr);
+        return run.stdout.trim();
+    };
     try {
         await s.pause();
         await s.click(300, 200);
@@ -173,23 +181,28 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         const curves = (await s.download("ExportCurves", dir, "kurven.csv")).toString("utf8");
         const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
         const json = JSON.parse(saved);
+        assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
         assert.equal(json.format, "flaechennutzung-setup");
         assert.equal(json.version, 1);
-        assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
         assert.equal(json.attract_sign, -1);
         assert.deepEqual(json.mouse, { x: 310, y: 210 });
-        assert.match(json.markets[0].colour, /^#[0-9A-F]{6}$/);
 
         const expected = expectation(program, resources, s.script);
+        let desktopFile;
         try {
             const desktop = expected.file("saved.setup.txt").trim().split("\n").map(Number);
             const web = await page.evaluate((text) => FlaecheSetup.read(text), saved);
             assert.deepEqual(web, desktop, "the saved setup holds the desktop model's state");
             assert.equal(cells, expected.file("saved.cells.csv"));
             assert.equal(curves, expected.file("saved.curves.csv"));
+            desktopFile = expected.file("saved.json");
         } finally {
             expected.remove();
         }
+        // The desktop reads the page's file.
+        writeFileSync(join(dir, "vom-browser.json"), saved);
+        assert.equal(desktopSays("vom-browser.json"), "ok");
+
         // The PNG is the drawing area as shown.
         const same = await page.evaluate(async (base64) => {
             const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -203,36 +216,43 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         }, png.toString("base64"));
         assert.ok(same, "the PNG shows the drawing area's pixels");
 
-        // Refused files: the session stays as it was.
+        // Refused files: the page says what the desktop says, and the session stays.
         const refused = [
-            ["zu-gross.json", (j) => { j.scroll_bars.SB_KundSens = 400; }, ["SB_KundSens", "400", "1 bis 300"]],
-            ["neuer.json", (j) => { j.version = 2; }, ["neuere Format", "Version 2"]],
-            ["ohne-maus.json", (j) => { delete j.mouse; }, ["Es fehlt", "mouse"]],
-            ["bruch.json", (j) => { j.markets[1].x = 10.5; }, ["markets[1].x", "ganze Zahl"]],
-            ["farbe.json", (j) => { j.markets[0].colour = "red"; }, ["markets[0].colour", "#RRGGBB"]],
-            ["weit.json", (j) => { j.markets[0].step_y = 1e6; }, ["markets[0].step_y"]],
-            ["zwei-anzeigen.json", (j) => { j.check_boxes.cb_Umsatz = true; j.check_boxes.cb_bidPrice = true; }, ["höchstens eines"]],
+            ["zu-gross.json", (j) => { j.scroll_bars.SB_KundSens = 400; }],
+            ["neuer.json", (j) => { j.version = 2; }],
+            ["ohne-maus.json", (j) => { delete j.mouse; }],
+            ["bruch.json", (j) => { j.markets[1].x = 10.5; }],
+            ["farbe.json", (j) => { j.markets[0].colour = "red"; }],
+            ["weit.json", (j) => { j.markets[0].step_y = 1e6; }],
+            ["fern.json", (j) => { j.markets[1].y = -900; }],
+            ["art.json", (j) => { j.markets[1].kind = 3; }],
+            ["zwei-anzeigen.json", (j) => { j.check_boxes.cb_Umsatz = true; j.check_boxes.cb_bidPrice = true; }],
+            ["zeichen.json", (j) => { j.attract_sign = 0; }],
+            ["fremd.json", (j) => { j.format = "etwas anderes"; }],
+            ["zufall.json", (j) => { j.random_state = 4294967296; }],
         ];
-        for (const [name, change, words] of refused) {
+        for (const [name, change] of refused) {
             const j = JSON.parse(saved);
             change(j);
             writeFileSync(join(dir, name), JSON.stringify(j));
             const message = await s.upload(join(dir, name));
-            assert.ok(message.startsWith(`Die Datei „${name}“ kann nicht geöffnet werden: `), message);
-            for (const word of words) assert.ok(message.includes(word), `${message} names ${word}`);
+            assert.ok(message.startsWith(`„${name}“: `), message);
+            assert.equal(message, desktopSays(name));
         }
         assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
 
-        // A saved setup opens to the session it was saved from.
-        await s.deleteMarkets();
-        await s.slide("SB_BetrGr", 40);
-        await s.toggle("cb_showG");
-        writeFileSync(join(dir, "gespeichert.json"), saved);
-        assert.equal(await s.upload(join(dir, "gespeichert.json")), "„gespeichert.json“ geöffnet.");
-        assert.equal(await s.text("Label2"), "2");
-        assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
-        assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
-        assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
+        // The desktop's file of the session opens to it, and so does the page's own.
+        for (const [name, text] of [["vom-desktop.json", desktopFile], ["gespeichert.json", saved]]) {
+            await s.deleteMarkets();
+            await s.slide("SB_BetrGr", 40);
+            await s.toggle("cb_showG");
+            writeFileSync(join(dir, name), text);
+            assert.equal(await s.upload(join(dir, name)), `„${name}“ geöffnet.`);
+            assert.equal(await s.text("Label2"), "2");
+            assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
+            assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
+            assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved, name);
+        }
         assert.deepEqual(errors, []);
     } finally {
         await page.close();

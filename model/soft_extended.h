@@ -14,10 +14,6 @@
 
 namespace model {
 
-// std::bit_cast, which the C++ library of the web build (emscripten 3.1.6's
-// libc++) lacks; both compilers have the builtin.
-template <class To, class From> constexpr To BitCast(const From& v) { return __builtin_bit_cast(To, v); }
-
 class TSoftExtended {
     __extension__ typedef unsigned __int128 UInt128;
 
@@ -89,6 +85,9 @@ private:
     static constexpr uint16_t MaxField = 0x7FFF;
     static constexpr int32_t Bias = 16383;
     static constexpr uint64_t Top = uint64_t{1} << 63;
+
+    // std::bit_cast is missing from the web toolchain's library.
+    template <class To, class From> static constexpr To BitCast(From v) { return __builtin_bit_cast(To, v); }
 
     static constexpr uint16_t SignOf(bool negative) { return negative ? SignBit : 0; }
     constexpr uint16_t Field() const { return signExponent_ & MaxField; }

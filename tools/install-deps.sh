@@ -18,6 +18,7 @@ elif [ "${1:-}" = "--tests" ]; then
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb libx11-dev libxtst-dev
         clang libclang-rt-14-dev
+        g++-aarch64-linux-gnu qemu-user
         desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils
         "${web[@]}" chromium
     )

@@ -44,7 +44,7 @@ void TMovePlate::StopFrames()
 // paused, only a single step asked for runs.
 void TMovePlate::ApplicationEvents1Idle()
 {
-    if (paused_ && !stepRequested_) {
+    if ((paused_ && !stepRequested_) || dialogs_ > 0) {
         StopFrames(); // sleep until the next message
         return;
     }

@@ -1,5 +1,8 @@
 #include "imagecontrol.h"
 
+#include "surfaceimage.h"
+
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,12 +46,7 @@ void TImageControl::paintEvent(QPaintEvent*)
     const model::TSurface& s = shown()->Surface;
     if (shown_.width() != s.Width() || shown_.height() != s.Height())
         shown_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
-    // 0x00BBGGRR to 0xFFRRGGBB
-    for (int32_t y = 0; y < s.Height(); ++y) {
-        const model::TColor* from = s.Row(y);
-        auto* to = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
-        for (int32_t x = 0; x < s.Width(); ++x) to[x] = 0xFF000000u | (__builtin_bswap32(from[x]) >> 8);
-    }
+    ConvertRows(s, shown_, 0, s.Height());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), shown_);
     paintSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -72,4 +70,9 @@ void TImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     emit MouseMoved(p.x(), p.y());
+}
+
+void TImageControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ContextMenuAsked(event->globalPos());
 }

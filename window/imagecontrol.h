@@ -29,12 +29,15 @@ public:
 signals:
     void Clicked();
     void MouseMoved(int x, int y);
+    // A right click or the menu key: the place for a context menu, on the screen.
+    void ContextMenuAsked(QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }

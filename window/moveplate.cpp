@@ -57,6 +57,7 @@ TMovePlate::TMovePlate(int frameRate)
     resize(DesignedOuterSize);
     FormCreate();
     BindHandlers();
+    CreateActions();
     B_Einzelschritt->setEnabled(false);
     ScrollBar1->setFocus();
     clock_.start();

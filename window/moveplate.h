@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -89,6 +90,19 @@ private:
     void SB_TempoChange();
     void B_EinzelschrittClick();
 
+    // Setups and exports, from the keyboard and the drawing area's context menu.
+    void CreateActions();
+    void ImagePaintContextMenu(QPoint global);
+    void SaveSetupAction();
+    void OpenSetupAction();
+    void ExportPictureAction();
+    void ExportDataAction();
+    // A file name asked of the user, frames stopped meanwhile; empty: cancelled.
+    QString AskFile(bool save, const QString& caption, const QStringList& filters, QString* chosenFilter = nullptr);
+    void ReportFileError(const QString& text);
+    void EndDialog();
+    void ShowAllControls();
+
     // Controls, in the order of creation.
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
@@ -144,6 +158,11 @@ private:
     QPushButton* B_Einzelschritt = nullptr;
     QTimer ApplicationEvents1; // idle notifier: a zero timer, stopped while nothing is to run
     QTimer pacer_;             // wakes the idle notifier when the next paced frame is due
+    QAction* saveSetup_ = nullptr;
+    QAction* openSetup_ = nullptr;
+    QAction* exportPicture_ = nullptr;
+    QAction* exportData_ = nullptr;
+    QString lastDirectory_; // where the last file was chosen
 
     // The controls of the simulation with what shows them, in the order of the ids.
     struct TScrollBarControl {
@@ -162,6 +181,7 @@ private:
     bool stepRequested_ = false; // one frame while paused
     bool outerSizeFitted_ = false;
     bool inFrame_ = false;
+    int dialogs_ = 0; // dialogs open: no frame runs meanwhile
     QElapsedTimer clock_;
     qint64 lastFrameStart_ = 0; // nanoseconds on clock_
     bool framed_ = false;       // a frame has run

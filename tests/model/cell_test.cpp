@@ -76,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(HalfCases, RentCalculation, testing::Values(
     // distance 0 gives the highest price, 100 * mp
     TRentCase{{60, 20, 50, 10, 2000, 20}, 0, 70, 13, 47, 200000}));
 
+// The four values at every distance from 0 to 1000 over a grid of parameter
+// positions, as digests of the x87's results: the software type must give them
+// too. Where the exact value lies halfway, one rounding differently changes them.
+TEST(RentCalculation, GivesTheX87TableOverAGridOfParameters)
+{
+    uint64_t rent = 1469598103934665603u, price = rent;
+    const auto mix = [](uint64_t& h, int32_t v) { h = (h ^ static_cast<uint32_t>(v)) * 1099511628211u; };
+    for (const int32_t betrGr : {1, 17, 60, 100})
+        for (const int32_t gewinn : {1, 10, 200})
+            for (int32_t kundSens = 1; kundSens <= 300; ++kundSens) {
+                const int32_t transKostAbh = (7 * kundSens + betrGr + gewinn) % 300 + 1;
+                for (int32_t d = 0; d <= NoMarketDistance; ++d) {
+                    const int32_t umsatz = CalcUmsatz(d, betrGr, kundSens, gewinn);
+                    const int32_t prodKost = CalcProdKost(d, umsatz, betrGr, transKostAbh);
+                    mix(rent, umsatz);
+                    mix(rent, prodKost);
+                    mix(rent, CalcBidPr(umsatz, prodKost, gewinn));
+                }
+            }
+    for (int32_t mp = 1; mp <= 2000; mp += mp < 20 || mp > 1980 ? 1 : 19)
+        for (int32_t vpt = 1; vpt <= 20; ++vpt)
+            for (int32_t d = 0; d <= NoMarketDistance; ++d) mix(price, CalcBodenPreis(d, mp, vpt));
+    EXPECT_EQ(rent, 15441532260250166513u);
+    EXPECT_EQ(price, 18224100230065241375u);
+}
+
 TEST(RentCalculation, ExtremeParametersStayDefined)
 {
     // 32-bit products and differences wrap; conversions beyond 32 bits saturate.

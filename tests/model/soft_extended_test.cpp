@@ -110,10 +110,10 @@ public:
     {
         const uint64_t m = Bits();
         switch (Below(5)) {
-        case 0: return m & (~uint64_t{0} << Below(64));       // trailing zeros
-        case 1: return m | (~uint64_t{0} >> Below(64));       // trailing ones
+        case 0: return m & (~uint64_t{0} << Below(64));          // trailing zeros
+        case 1: return m | (~uint64_t{0} >> Below(64));          // trailing ones
         case 2: return (~uint64_t{0} << Below(64)) >> Below(64); // a run of ones
-        case 3: return Top | (uint64_t{1} << Below(64));     // two bits
+        case 3: return Top | (uint64_t{1} << Below(64));         // two bits
         default: return m;
         }
     }
@@ -124,12 +124,12 @@ public:
         const uint64_t m = Significand() | Top;
         int32_t field = 0;
         switch (Below(20)) {
-        case 0: case 1: field = static_cast<int32_t>(1 + Below(0x7FFE)); break;      // anywhere
-        case 2: field = static_cast<int32_t>(1 + Below(140)); break;                  // near the smallest
-        case 3: field = static_cast<int32_t>(0x7FFE - Below(140)); break;             // near the largest
-        case 4: return X::FromBits(sign, Significand() >> 1 >> Below(64));             // subnormal or zero
+        case 0: case 1: field = static_cast<int32_t>(1 + Below(0x7FFE)); break; // anywhere
+        case 2: field = static_cast<int32_t>(1 + Below(140)); break;            // near the smallest
+        case 3: field = static_cast<int32_t>(0x7FFE - Below(140)); break;       // near the largest
+        case 4: return X::FromBits(sign, Significand() >> 1 >> Below(64));      // subnormal or zero
         case 5: return Special(sign);
-        default: field = Bias - 40 + static_cast<int32_t>(Below(110)); break;         // around 1 to 2^70
+        default: field = Bias - 40 + static_cast<int32_t>(Below(110)); break;   // around 1 to 2^70
         }
         return X::FromBits(static_cast<uint16_t>(sign | field), m);
     }
@@ -195,12 +195,13 @@ const TBinary Binaries[] = {
     {"/", std::divides<X>(), std::divides<long double>()},
 };
 
-void ExpectBinaryMatches(const TBinary& op, X a, X b)
+testing::AssertionResult BinaryMatches(const TBinary& op, X a, X b)
 {
     const X soft = op.Soft(a, b);
     const X hard = Soft(op.Hard(Hard(a), Hard(b)));
-    ASSERT_TRUE(Same(soft, hard)) << Show(a) << ' ' << op.Name << ' ' << Show(b) << ": software " << Show(soft)
-                                  << ", x87 " << Show(hard);
+    if (Same(soft, hard)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Show(a) << ' ' << op.Name << ' ' << Show(b) << ": software " << Show(soft)
+                                       << ", x87 " << Show(hard);
 }
 
 class SoftExtendedBinary : public testing::TestWithParam<TBinary> {};
@@ -213,8 +214,8 @@ TEST_P(SoftExtendedBinary, MatchesTheX87OnRandomOperands)
     for (int i = 0; i < Count; ++i) {
         const X a = operands.Next();
         const X b = (i & 3) == 0 ? operands.Moderate() : operands.Next();
-        ExpectBinaryMatches(op, a, b);
-        ExpectBinaryMatches(op, b, a);
+        ASSERT_TRUE(BinaryMatches(op, a, b));
+        ASSERT_TRUE(BinaryMatches(op, b, a));
     }
 }
 
@@ -223,7 +224,7 @@ TEST_P(SoftExtendedBinary, MatchesTheX87OnTheBoundaries)
     SKIP_WITHOUT_X87();
     const std::vector<X> values = Boundaries();
     for (X a : values)
-        for (X b : values) ExpectBinaryMatches(GetParam(), a, b);
+        for (X b : values) ASSERT_TRUE(BinaryMatches(GetParam(), a, b));
 }
 
 std::string OperationName(const testing::TestParamInfo<TBinary>& info)
@@ -247,14 +248,14 @@ TEST(SoftExtended, RoundsExactHalvesToEvenAsTheX87)
         X b;
         const int32_t place = (a.SignExponent() & 0x7FFF) - Bias - 64 - static_cast<int32_t>(operands.Below(3));
         if (Scaled(X(2 * static_cast<int64_t>(operands.Below(1000)) + 1), place, b)) {
-            ExpectBinaryMatches(Binaries[0], a, (operands.Bits() & 1) != 0 ? b : -b);
-            ExpectBinaryMatches(Binaries[1], a, b);
+            ASSERT_TRUE(BinaryMatches(Binaries[0], a, (operands.Bits() & 1) != 0 ? b : -b));
+            ASSERT_TRUE(BinaryMatches(Binaries[1], a, b));
         }
         const int bitsA = 2 + static_cast<int>(operands.Below(62));
         const uint64_t p = (operands.Bits() >> (64 - bitsA)) | (uint64_t{1} << (bitsA - 1)) | 1;
         const uint64_t q = (operands.Bits() >> (bitsA - 1)) | (uint64_t{1} << (64 - bitsA)) | 1;
         if (((UInt128{p} * q) >> 64) == 1) ++halves;
-        ExpectBinaryMatches(Binaries[2], X(p), X(q));
+        ASSERT_TRUE(BinaryMatches(Binaries[2], X(p), X(q)));
     }
     EXPECT_GT(halves, Count / 16); // the products do reach the halfway cases
 }

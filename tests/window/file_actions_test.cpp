@@ -1,0 +1,184 @@
+// Setups and exports as a teacher uses them: the keyboard shortcuts and the
+// drawing area's context menu, Qt's file dialogs, one message for a bad file.
+#include "window_fixture.h"
+
+#include "export.h"
+#include "imagecontrol.h"
+#include "setupfile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// Answers the dialogs and menus the window opens, as a user would.
+class TUser {
+public:
+    TUser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(10);
+    }
+    QString File;      // given to a file dialog
+    QString Filter;    // chosen in a file dialog, when set
+    QString MenuEntry; // chosen in a context menu
+    QStringList Messages;
+    int FileDialogs = 0;
+
+private:
+    void Answer()
+    {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->close();
+            for (QAction* a : menu->actions())
+                if (a->text() == MenuEntry) QTimer::singleShot(0, a, &QAction::trigger); // once this answer returns
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ++FileDialogs;
+            if (!Filter.isEmpty()) dialog->selectNameFilter(Filter);
+            dialog->selectFile(File);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Messages << box->text();
+            box->accept();
+        }
+    }
+    QTimer timer_;
+};
+
+class FileActionsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // Shortcuts go to the window that has the focus.
+        QApplication::setActiveWindow(plate.get());
+        plate->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == plate->windowHandle(); }));
+    }
+    // Ctrl and a key; returns once the file dialog it opens has been answered
+    // and what followed it is done.
+    void Keys(Qt::Key key)
+    {
+        const int dialogs = user.FileDialogs;
+        QTest::keyClick(plate.get(), key, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.FileDialogs > dialogs; })) << "no file dialog";
+        QTest::qWait(50);
+    }
+    void Menu(const QString& entry)
+    {
+        user.MenuEntry = entry;
+        auto* area = Control<TImageControl>("ImagePaint");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200), area->mapToGlobal(QPoint(300, 200)));
+        const int dialogs = user.FileDialogs;
+        QApplication::sendEvent(area, &event);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.FileDialogs > dialogs; })) << "no file dialog for " << entry.toStdString();
+        QTest::qWait(50);
+    }
+    void Click(QPoint p) { ClickAt(Control("ImagePaint"), p); }
+
+    QTemporaryDir dir;
+    TUser user;
+};
+
+// Save with Ctrl+S, clear, open from the context menu: the same session, and
+// the next frame as the saved session's next frame.
+TEST_F(FileActionsTest, ASetupSavedAndOpenedAgainGivesTheSameSession)
+{
+    Click({400, 300});
+    Click({150, 420});
+    Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
+    RunFor(100);
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const model::TSetup saved = plate->Simulation().Setup();
+    user.File = dir.filePath(QStringLiteral("stunde"));
+    Keys(Qt::Key_S);
+    ASSERT_EQ(user.FileDialogs, 1);
+    EXPECT_EQ(OpenSetup(dir.filePath(QStringLiteral("stunde.json"))), saved) << "the suffix .json is added";
+
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    Control<QCheckBox>("CB_Distanz")->setChecked(true);
+    user.File = dir.filePath(QStringLiteral("stunde.json"));
+    Menu(QStringLiteral("Setup öffnen…"));
+    EXPECT_EQ(user.FileDialogs, 2);
+    EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plate->Simulation().Setup(), saved);
+    EXPECT_FALSE(Control<QCheckBox>("CB_Distanz")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("CB_moveMarkt")->isChecked());
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "2");
+
+    model::TSimulation twin;
+    twin.Open(saved);
+    twin.Frame();
+    QTest::mouseClick(Control("B_Einzelschritt"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate->Simulation().Setup() == twin.Setup(); }));
+    EXPECT_TRUE(plate->FieldBitmap().Surface == twin.FieldBitmap().Surface);
+}
+
+// A file that cannot be opened leaves the session untouched and says why, once.
+TEST_F(FileActionsTest, ABadSetupLeavesTheSessionAsItIs)
+{
+    Click({200, 200});
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const model::TSetup before = plate->Simulation().Setup();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"kaputt.json", SetupJson(model::TSetup{}).replace("\"SB_Gewinn\": 10", "\"SB_Gewinn\": 0")},
+        {"bild.json", QByteArray("BM\x36\x00")}};
+    for (const auto& [name, content] : files) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        user.Messages.clear();
+        user.File = path;
+        Keys(Qt::Key_O);
+        ASSERT_EQ(user.Messages.size(), 1);
+        EXPECT_TRUE(user.Messages[0].contains(path)) << user.Messages[0].toStdString();
+        EXPECT_EQ(plate->Simulation().Setup(), before);
+    }
+}
+
+TEST_F(FileActionsTest, PicturesAndNumbersAreExported)
+{
+    Click({400, 300});
+    RunFor(100);
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+
+    user.File = dir.filePath(QStringLiteral("feld.png"));
+    Keys(Qt::Key_E);
+    const QImage field(dir.filePath(QStringLiteral("feld.png")));
+    ASSERT_EQ(field.size(), QSize(825, 530));
+    EXPECT_EQ(field.pixelColor(400, 300), QColor(Qt::red)) << "the market as shown";
+
+    user.File = dir.filePath(QStringLiteral("fenster.png"));
+    user.Filter = QStringLiteral("ganzes Fenster als PNG (*.png)");
+    Menu(QStringLiteral("Bild exportieren…"));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("fenster.png"))).size(), QSize(993, 721));
+
+    user.File = dir.filePath(QStringLiteral("zellen.csv"));
+    user.Filter.clear();
+    Keys(Qt::Key_D);
+    QFile cells(dir.filePath(QStringLiteral("zellen.csv")));
+    ASSERT_TRUE(cells.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cells.readAll().toStdString(), model::CellsCsv(plate->Simulation()));
+
+    user.File = dir.filePath(QStringLiteral("kurven.csv"));
+    user.Filter = QStringLiteral("Graphenkurven als CSV (*.csv)");
+    Keys(Qt::Key_D);
+    QFile curves(dir.filePath(QStringLiteral("kurven.csv")));
+    ASSERT_TRUE(curves.open(QIODevice::ReadOnly));
+    EXPECT_EQ(curves.readAll().toStdString(), model::CurvesCsv(plate->Simulation()));
+    EXPECT_TRUE(user.Messages.isEmpty());
+}
+} // namespace

@@ -1,0 +1,165 @@
+// Setups saved and opened, pictures and numbers exported: from the keyboard and
+// from the context menu of the drawing area. Frames stop while a dialog is open.
+#include "moveplate.h"
+
+#include "export.h"
+#include "imagecontrol.h"
+#include "safefile.h"
+#include "setupfile.h"
+#include "surfaceimage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+namespace {
+
+// The file name with the filter's suffix when it has none.
+QString WithSuffix(QString path, const QString& suffix)
+{
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+    return path;
+}
+
+} // namespace
+
+void TMovePlate::CreateActions()
+{
+    auto action = [this](const QString& text, const QKeySequence& keys, void (TMovePlate::*slot)()) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    saveSetup_ = action(tr("Setup speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TMovePlate::SaveSetupAction);
+    openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TMovePlate::OpenSetupAction);
+    exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TMovePlate::ExportPictureAction);
+    exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TMovePlate::ExportDataAction);
+    connect(ImagePaint, &TImageControl::ContextMenuAsked, this, &TMovePlate::ImagePaintContextMenu);
+}
+
+// After the last dialog the frames go on, and the keys come to the window again
+// (without a window manager nothing else gives it the focus back).
+void TMovePlate::EndDialog()
+{
+    if (--dialogs_ > 0) return;
+    activateWindow();
+    if (!paused_) StartIdle();
+}
+
+void TMovePlate::ImagePaintContextMenu(QPoint global)
+{
+    QMenu menu(this);
+    menu.addAction(saveSetup_);
+    menu.addAction(openSetup_);
+    menu.addSeparator();
+    menu.addAction(exportPicture_);
+    menu.addAction(exportData_);
+    ++dialogs_;
+    StopFrames();
+    menu.exec(global);
+    EndDialog();
+}
+
+QString TMovePlate::AskFile(bool save, const QString& caption, const QStringList& filters, QString* chosenFilter)
+{
+    if (lastDirectory_.isEmpty()) {
+        lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(lastDirectory_).isDir()) lastDirectory_ = QDir::homePath();
+    }
+    ++dialogs_;
+    StopFrames();
+    QString filter = filters.value(0);
+    const QString joined = filters.join(QStringLiteral(";;"));
+    const QString path = save ? QFileDialog::getSaveFileName(this, caption, lastDirectory_, joined, &filter,
+                                                             QFileDialog::DontUseNativeDialog)
+                              : QFileDialog::getOpenFileName(this, caption, lastDirectory_, joined, &filter,
+                                                             QFileDialog::DontUseNativeDialog);
+    EndDialog();
+    if (!path.isEmpty()) lastDirectory_ = QFileInfo(path).absolutePath();
+    if (chosenFilter) *chosenFilter = filter;
+    return path;
+}
+
+void TMovePlate::ReportFileError(const QString& text)
+{
+    ++dialogs_;
+    StopFrames();
+    QMessageBox::warning(this, windowTitle(), text);
+    EndDialog();
+}
+
+void TMovePlate::SaveSetupAction()
+{
+    const model::TSetup setup = simulation_.Setup();
+    const QString path = AskFile(true, tr("Setup speichern"), {tr("Setups (*.json)")});
+    if (path.isEmpty()) return;
+    try {
+        SaveSetup(setup, WithSuffix(path, QStringLiteral("json")));
+    } catch (const TSetupFileError& error) {
+        ReportFileError(QString::fromUtf8(error.what()));
+    }
+}
+
+// All or nothing: a file that cannot be read or checked leaves the session as it is.
+void TMovePlate::OpenSetupAction()
+{
+    const QString path = AskFile(false, tr("Setup öffnen"), {tr("Setups (*.json)"), tr("Alle Dateien (*)")});
+    if (path.isEmpty()) return;
+    model::TSetup setup;
+    try {
+        setup = OpenSetup(path);
+    } catch (const TSetupFileError& error) {
+        ReportFileError(QString::fromUtf8(error.what()));
+        return;
+    }
+    simulation_.Open(setup);
+    ShowAllControls();
+    ShowMarketCount();
+    ShowPlainGraphs();
+}
+
+// The controls as the simulation has them, without running their handlers again.
+void TMovePlate::ShowAllControls()
+{
+    for (size_t i = 0; i < scrollBars_.size(); ++i) {
+        const QSignalBlocker quiet(scrollBars_[i].Bar);
+        scrollBars_[i].Bar->setValue(simulation_.Position(static_cast<model::TScrollBarId>(i)));
+        ShowPosition(static_cast<model::TScrollBarId>(i));
+    }
+    ShowTicks();
+}
+
+void TMovePlate::ExportPictureAction()
+{
+    const QString field = tr("Zeichenfläche als PNG (*.png)"), window = tr("ganzes Fenster als PNG (*.png)");
+    QString chosen;
+    const QString path = AskFile(true, tr("Bild exportieren"), {field, window}, &chosen);
+    if (path.isEmpty()) return;
+    const QImage image = chosen == window ? client_->grab().toImage()
+                         : simulation_.Picture() ? SurfaceImage(simulation_.Picture()->Surface)
+                                                 : SurfaceImage(model::TSurface(ImagePaint->width(), ImagePaint->height()));
+    const QString file = WithSuffix(path, QStringLiteral("png"));
+    const QString failure = WriteFileSafely(file, [&](QIODevice& device) { return image.save(&device, "PNG"); });
+    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(file, failure));
+}
+
+void TMovePlate::ExportDataAction()
+{
+    const QString cells = tr("Zellen als CSV (*.csv)"), curves = tr("Graphenkurven als CSV (*.csv)");
+    QString chosen;
+    const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves}, &chosen);
+    if (path.isEmpty()) return;
+    const std::string text = chosen == curves ? model::CurvesCsv(simulation_) : model::CellsCsv(simulation_);
+    const QString file = WithSuffix(path, QStringLiteral("csv"));
+    const QString failure = WriteFileSafely(file, QByteArray::fromStdString(text));
+    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(file, failure));
+}

@@ -201,6 +201,15 @@
         message.classList.toggle("ok", !problem);
     });
 
+    // The window's keys for them.
+    const keys = { s: "SaveSetup", o: "OpenSetup", e: "ExportPicture" };
+    document.addEventListener("keydown", (event) => {
+        const button = keys[event.key.toLowerCase()];
+        if (!button || !(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
+        event.preventDefault();
+        byId(button).click();
+    });
+
     // The graph pictures, fetched once; a graph whose picture cannot be had
     // says so over itself.
     const BMP_PROBLEMS = {

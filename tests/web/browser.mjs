@@ -190,11 +190,18 @@ export class Session {
             [...document.querySelectorAll("input[type=checkbox]")].map((e) => [e.id, e.checked])));
     }
     text(id) { return this.page.$eval(`#${id}`, (e) => e.textContent); }
-    // A click on a button that downloads a file into `dir`: the file's bytes.
+    // A click on a button (or a key with Ctrl, as "Control+s") that downloads a
+    // file into `dir`: the file's bytes.
     async download(button, dir, name) {
         const path = join(dir, name);
         rmSync(path, { force: true });
-        await this.page.click(`#${button}`);
+        if (button.startsWith("Control+")) {
+            await this.page.keyboard.down("Control");
+            await this.page.keyboard.press(button.slice("Control+".length));
+            await this.page.keyboard.up("Control");
+        } else {
+            await this.page.click(`#${button}`);
+        }
         const deadline = Date.now() + 15000;
         while (!existsSync(path) || readdirSync(dir).some((f) => f.endsWith(".crdownload"))) {
             if (Date.now() > deadline) throw new Error(`no download ${name} from ${button}`);

@@ -180,6 +180,8 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         const cells = (await s.download("ExportCells", dir, "zellen.csv")).toString("utf8");
         const curves = (await s.download("ExportCurves", dir, "kurven.csv")).toString("utf8");
         const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
+        assert.equal((await s.download("Control+s", dir, "flaechennutzung.json")).toString("utf8"), saved, "Ctrl+S saves");
+        assert.ok((await s.download("Control+e", dir, "flaechennutzung.png")).equals(png), "Ctrl+E exports the picture");
         const json = JSON.parse(saved);
         assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
         assert.equal(json.format, "flaechennutzung-setup");

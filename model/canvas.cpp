@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "lanes.h"
 #include "real.h"
 
 #include <algorithm>
@@ -125,10 +126,45 @@ void TCanvas::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     s.FillBlock(r - 1, t, r, b, Pen.Color);
 }
 
+// A disc's row is a few pixels: two stores of the pen colour with the brush
+// colour chosen in, no fills.
+void TCanvas::PaintDisc(int64_t x1, int64_t y1)
+{
+    TSurface& s = *surface_;
+    const lanes::I4 pen = lanes::set1_epi32(static_cast<int>(Pen.Color));
+    const lanes::I4 change = lanes::xor_si128(pen, lanes::set1_epi32(static_cast<int>(Brush.Color)));
+    const auto colours = [&](const uint32_t* brush) {
+        return lanes::xor_si128(pen, lanes::and_si128(change, lanes::load_si128(reinterpret_cast<const lanes::I4*>(brush))));
+    };
+    const auto top = static_cast<int32_t>(y1);
+    for (size_t y = 0; y < disc_.size(); ++y) {
+        const TDiscRow& d = disc_[y];
+        if (d.Pixels == 0) continue;
+        TColor* row = s.Row(top + static_cast<int32_t>(y)) + x1;
+        auto* a = reinterpret_cast<lanes::I4*>(row + d.A);
+        auto* b = reinterpret_cast<lanes::I4*>(row + d.B);
+        if (d.Pixels == 4) {
+            lanes::storeu_si128(a, colours(d.BrushA));
+            lanes::storeu_si128(b, colours(d.BrushB));
+        } else if (d.Pixels == 2) {
+            lanes::storel_epi64(a, colours(d.BrushA));
+            lanes::storel_epi64(b, colours(d.BrushB));
+        } else {
+            row[d.A] = d.BrushA[0] != 0 ? Brush.Color : Pen.Color;
+        }
+    }
+}
+
 void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
     if (x2 <= x1 || y2 <= y1) return;
     TSurface& s = *surface_;
+    // The markets' discs: the same small block as before, wholly on the surface.
+    if (x1 >= 0 && y1 >= 0 && x2 <= s.Width() && y2 <= s.Height() && x2 - x1 == spanWidth_ &&
+        y2 - y1 == spanHeight_ && !disc_.empty()) {
+        PaintDisc(x1, y1);
+        return;
+    }
     constexpr int64_t limit = int64_t{1} << 33;
     x1 = std::clamp(x1, -limit, limit);
     y1 = std::clamp(y1, -limit, limit);
@@ -163,20 +199,34 @@ void TCanvas::Ellipse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
             }
             runs_.push_back({l, il, ir, r});
         }
+        disc_.assign(w <= DiscLanes ? static_cast<size_t>(h) : 0, TDiscRow{});
+        for (size_t y = 0; y < disc_.size(); ++y) {
+            const TRun& run = runs_[y];
+            TDiscRow& d = disc_[y];
+            const int64_t n = run.Right - run.Left + 1;
+            d.Pixels = n >= 4 ? 4 : n >= 2 ? 2 : n == 1 ? 1 : 0;
+            d.A = static_cast<int32_t>(run.Left);
+            d.B = static_cast<int32_t>(run.Right + 1 - std::max(d.Pixels, 1));
+            for (int32_t k = 0; k < d.Pixels; ++k) {
+                const auto inside = [&](int64_t x) { return x >= run.InsideLeft && x <= run.InsideRight; };
+                d.BrushA[k] = inside(d.A + k) ? ~uint32_t{0} : 0;
+                d.BrushB[k] = inside(d.B + k) ? ~uint32_t{0} : 0;
+            }
+        }
         spanWidth_ = w;
         spanHeight_ = h;
     }
     if (cached && x1 >= 0 && x2 <= s.Width() && y1 >= 0 && y2 <= s.Height()) {
         // Wholly on the surface, as a market's disc nearly always is: the rows
         // straight from the worked-out runs.
+        if (w <= DiscLanes) {
+            PaintDisc(x1, y1);
+            return;
+        }
         for (int64_t y = 0; y < h; ++y) {
             const TRun& run = runs_[static_cast<size_t>(y)];
             if (run.Left > run.Right) continue;
             TColor* row = s.Row(static_cast<int32_t>(y1 + y)) + x1;
-            if (run.InsideLeft > run.InsideRight) {
-                std::fill(row + run.Left, row + run.Right + 1, Pen.Color);
-                continue;
-            }
             std::fill(row + run.Left, row + run.InsideLeft, Pen.Color);
             std::fill(row + run.InsideLeft, row + run.InsideRight + 1, Brush.Color);
             std::fill(row + run.InsideRight + 1, row + run.Right + 1, Pen.Color);

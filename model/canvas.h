@@ -111,6 +111,9 @@ public:
     void LineTo(int32_t x, int32_t y);
 
 private:
+    // The worked-out disc of the last small ellipse, its block's corner at (x1, y1).
+    void PaintDisc(int64_t x1, int64_t y1);
+
     TSurface* surface_;
     // The inside of the last small ellipse's rows, relative to its block: the
     // markets are all the same size, so their discs are worked out once.
@@ -120,6 +123,16 @@ private:
         int64_t Left, InsideLeft, InsideRight, Right; // relative to the block
     };
     std::vector<TRun> runs_;
+    // For blocks at most DiscLanes wide, which market discs are: each row as two
+    // stores, of four, two or one pixels, that together cover it (overlapping
+    // where it is narrower than eight), and where they take the brush colour.
+    static constexpr int64_t DiscLanes = 8;
+    struct alignas(16) TDiscRow {
+        uint32_t BrushA[4], BrushB[4]; // all ones where the brush colour goes
+        int32_t A, B;                  // where the two stores begin, relative to the block
+        int32_t Pixels;                // 4, 2 or 1 pixels a store; 0 for an empty row
+    };
+    std::vector<TDiscRow> disc_;
 };
 
 // A surface with its own canvas, as the off-screen field and the graph pictures are.

@@ -1,5 +1,7 @@
 #include "composer.h"
 
+#include "lanes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,39 +41,52 @@ bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
     const TValues* table = TableFor(key);
     const size_t cols = static_cast<size_t>(grid.ColCount());
     TCell* cells = grid.All().data();
-    if (shown_.size() != grid.All().size()) painted_ = nullptr;
+    if (shown_.size() != grid.All().size()) {
+        painted_ = nullptr;
+        shown_.resize(grid.All().size());
+    }
     const bool compare = painted_ != nullptr;
     rowChanged_.assign(static_cast<size_t>(grid.RowCount()), compare ? 0 : 1);
     bool regular = true;
-    nearest_.FindAll(markets, grid.ColCount(), grid.RowCount(), [&](int32_t r, int32_t c, TNearest n) {
-        const size_t i = static_cast<size_t>(r) * cols + static_cast<size_t>(c);
-        TCell& cell = cells[i];
-        // A cell out of its place is left alone: the caller then measures every cell itself.
-        if (cell.PositionX() != CellPitch * c + CellOffset || cell.PositionY() != CellPitch * r + CellOffset ||
-            cell.Size() != CellSize) {
-            regular = false;
-            return;
+    nearest_.Find(markets, grid.ColCount(), grid.RowCount());
+    for (int32_t r = 0; r < grid.RowCount() && regular; ++r) {
+        const int32_t* distance = nearest_.Distances(r);
+        const int32_t* index = nearest_.Indices(r);
+        TCell* row = cells + static_cast<size_t>(r) * cols;
+        TColor* shown = shown_.data() + static_cast<size_t>(r) * cols;
+        bool changed = false;
+        for (int32_t c = 0; c < grid.ColCount(); ++c) {
+            TCell& cell = row[c];
+            // A cell out of its place is left alone: the caller then measures every cell itself.
+            if (cell.PositionX() != CellPitch * c + CellOffset || cell.PositionY() != CellPitch * r + CellOffset ||
+                cell.Size() != CellSize) {
+                regular = false;
+                break;
+            }
+            const int32_t d = distance[c];
+            cell.SetDistance(d);
+            if (index[c] >= 0) cell.SetNearMarkt(index[c]);
+            if (cell.BetrGr == key.BetrGr && cell.KundSens == key.KundSens &&
+                cell.TransKostAbh == key.TransKostAbh && cell.Gewinn == key.Gewinn) {
+                const TValues& v = table[d];
+                cell.Umsatz = v.Umsatz;
+                cell.ProdKost = v.ProdKost;
+                cell.BidPr = v.BidPr;
+                cell.BodenPreis = v.BodenPreis;
+                cell.SetFillColor(v.Colour);
+            } else {
+                cell.CalcUmsatz();
+                cell.CalcProdKost();
+                cell.CalcBidPr();
+                cell.CalcBodenPreis(controls.MaxPr, controls.PreisAb);
+                cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr,
+                                             cell.BodenPreis, controls.Boxes));
+            }
+            changed |= shown[c] != cell.FillColor();
+            shown[c] = cell.FillColor();
         }
-        cell.SetDistance(n.Distance);
-        if (n.Index >= 0) cell.SetNearMarkt(n.Index);
-        if (cell.BetrGr == key.BetrGr && cell.KundSens == key.KundSens && cell.TransKostAbh == key.TransKostAbh &&
-            cell.Gewinn == key.Gewinn) {
-            const TValues& v = table[n.Distance];
-            cell.Umsatz = v.Umsatz;
-            cell.ProdKost = v.ProdKost;
-            cell.BidPr = v.BidPr;
-            cell.BodenPreis = v.BodenPreis;
-            cell.SetFillColor(v.Colour);
-        } else {
-            cell.CalcUmsatz();
-            cell.CalcProdKost();
-            cell.CalcBidPr();
-            cell.CalcBodenPreis(controls.MaxPr, controls.PreisAb);
-            cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr, cell.BodenPreis,
-                                         controls.Boxes));
-        }
-        if (compare && shown_[i] != cell.FillColor()) rowChanged_[static_cast<size_t>(r)] = 1;
-    });
+        if (changed) rowChanged_[static_cast<size_t>(r)] = 1;
+    }
     return regular;
 }
 
@@ -98,15 +113,6 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
     const int32_t coverLeft = std::max(CellOffset - CellSize, 0);
     const int32_t coverRight = cols > 0 ? std::min(CellPitch * (cols - 1) + CellOffset + CellSize, width) : 0;
 
-    const std::vector<TCell>& cells = grid.All();
-    shown_.resize(cells.size());
-    for (int32_t r = 0; r < rows; ++r)
-        if (rowChanged_[static_cast<size_t>(r)])
-            for (int32_t c = 0; c < cols; ++c) {
-                const size_t i = static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c);
-                shown_[i] = cells[i].FillColor();
-            }
-
     int32_t lineRow = -1;
     for (int32_t y = 0; y < height; ++y) {
         const int32_t r = ownerRow_[static_cast<size_t>(y)];
@@ -116,10 +122,21 @@ void TFieldComposer::PaintRegular(TSurface& surface, const TGrid& grid)
             continue;
         }
         if (lineRow != r) {
-            // Column x shows cell c = (x + 1) / 6, the last one over it.
+            // Column x shows cell c = (x + 1) / 6, the last one over it: columns 6c - 1 to 6c + 4.
             const TColor* row = &shown_[static_cast<size_t>(r) * static_cast<size_t>(cols)];
-            for (int32_t x = coverLeft; x < coverRight; ++x)
-                line_[static_cast<size_t>(x)] = row[std::min((x + 1) / CellPitch, cols - 1)];
+            TColor* line = line_.data();
+            for (int32_t c = 0; c < cols; ++c) {
+                const int32_t from = std::max(CellPitch * c - 1, coverLeft);
+                const int32_t to = c == cols - 1 ? coverRight : std::min(CellPitch * c + 5, coverRight);
+                if (to - from == CellPitch) {
+                    // Six pixels as two overlapping stores of four.
+                    const lanes::I4 colour = lanes::set1_epi32(static_cast<int>(row[c]));
+                    lanes::storeu_si128(reinterpret_cast<lanes::I4*>(line + from), colour);
+                    lanes::storeu_si128(reinterpret_cast<lanes::I4*>(line + to - 4), colour);
+                } else {
+                    for (int32_t x = from; x < to; ++x) line[x] = row[c];
+                }
+            }
             lineRow = r;
         }
         TColor* target = surface.Row(y);

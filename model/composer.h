@@ -1,8 +1,9 @@
 // The per-frame sweep over every cell, made fast: the values of a cell depend
-// only on its distance and the parameters, the nearest market is found through
-// buckets, and the field is painted straight into the surface, only where it
-// changed. Every cell field and every pixel comes out as the cell-by-cell sweep
-// (each cell's update and Draw in row order) gives them.
+// only on its distance and the parameters, each market offers itself to the
+// cells around it instead of every cell measuring every market, and the field is
+// painted straight into the surface, only where it changed. Every cell field and
+// every pixel comes out as the cell-by-cell sweep (each cell's update and Draw in
+// row order) gives them.
 #pragma once
 
 #include "agenten.h"

@@ -1,8 +1,11 @@
 #include "nearest.h"
 
 #include "cell.h"
+#include "lanes.h"
+#include "real.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace model {
@@ -11,11 +14,15 @@ namespace {
 
 constexpr int32_t Reach = NoMarketDistance; // no market at this distance or more counts
 constexpr int64_t InReach = int64_t{Reach} * Reach - Reach; // the largest square that rounds below Reach
-constexpr size_t SingleLimit = 8; // up to here every cell measures every market
+constexpr size_t FewMarkets = 8;   // up to here every market offers itself to every cell
+constexpr double RadiusPerSpacing = 1.5;
+constexpr int32_t Lanes = 4;       // cells a vector step covers
+constexpr int32_t Unset = std::numeric_limits<int32_t>::max();
 
 int64_t Square(int64_t v) { return v * v; }
 
-int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 // Keeps the better of the best so far and a candidate at squared distance s:
 // the smaller rounded distance, and of equal ones the earlier market.
@@ -39,72 +46,205 @@ struct TBest {
 
 } // namespace
 
-void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t rows)
+void TNearestMarkets::Find(const TMarketList& markets, int32_t cols, int32_t rows)
+{
+    cols_ = std::max(cols, 0);
+    rows_ = std::max(rows, 0);
+    stride_ = (static_cast<size_t>(cols_) + 2 * Lanes - 1) / Lanes * Lanes; // room for the lanes past the last column
+    const size_t cells = stride_ * static_cast<size_t>(rows_);
+    Gather(markets);
+    if (nearX_.empty()) {
+        distance_.assign(cells, Reach);
+        index_.assign(cells, -1);
+        return;
+    }
+    upto_.resize(cells);
+    distance_.resize(cells);
+    index_.resize(cells);
+    for (;;) {
+        least_.assign(cells, static_cast<float>(InReach + 1));
+        Offer(least_.data(), nullptr);
+        // Markets packed into a small part of the field leave most cells to search
+        // bucket by bucket, which costs far more than squares twice as wide.
+        const size_t searching = RoundSquares();
+        if (radius_ >= Reach || searching * 16 <= static_cast<size_t>(cols_) * static_cast<size_t>(rows_)) break;
+        radius_ = std::min(Reach, 2 * radius_);
+    }
+    if (nearIndex_.size() == 1) {
+        // The one market is every cell's answer, where it is within reach.
+        for (size_t i = 0; i < cells; ++i) index_[i] = upto_[i] >= 0 ? nearIndex_[0] : -1;
+        return;
+    }
+    Offer(upto_.data(), index_.data());
+    Settle();
+}
+
+// The rounded distance of each smallest square and the largest square that rounds
+// to it, four cells at a time; squares below 2^24 are exact in single precision,
+// their roots are taken in double as RoundedRoot does. Gives the number of cells
+// whose answer could lie outside the squares.
+size_t TNearestMarkets::RoundSquares()
+{
+    const lanes::F4 inReach = lanes::set1_ps(static_cast<float>(InReach));
+    const lanes::D2 half = lanes::set1_pd(0.5);
+    const lanes::I4 reach = lanes::set1_epi32(Reach), unset = lanes::set1_epi32(Unset);
+    const lanes::F4 none = lanes::set1_ps(-1.0f);
+    const lanes::F4 settled = lanes::set1_ps(static_cast<float>(Square(std::min(radius_, Reach) + 1)));
+    size_t searching = 0;
+    for (int32_t r = 0; r < rows_; ++r)
+        for (int32_t c = 0; c < static_cast<int32_t>(stride_); c += Lanes) {
+            const size_t i = Offset(r) + static_cast<size_t>(c);
+            const lanes::F4 s = lanes::loadu_ps(least_.data() + i);
+            const lanes::I4 low = lanes::cvttpd_epi32(lanes::add_pd(lanes::sqrt_pd(lanes::cvtps_pd(s)), half));
+            const lanes::I4 high = lanes::cvttpd_epi32(lanes::add_pd(lanes::sqrt_pd(lanes::cvtps_pd(lanes::movehl_ps(s, s))), half));
+            const lanes::I4 d = lanes::unpacklo_epi64(low, high);
+            const lanes::F4 df = lanes::cvtepi32_ps(d);
+            const lanes::F4 upto = lanes::add_ps(lanes::mul_ps(df, df), df);
+            const lanes::F4 in = lanes::cmple_ps(s, inReach);
+            const lanes::I4 inI = lanes::castps_si128(in);
+            lanes::storeu_si128(reinterpret_cast<lanes::I4*>(distance_.data() + i),
+                             lanes::or_si128(lanes::and_si128(inI, d), lanes::andnot_si128(inI, reach)));
+            lanes::storeu_ps(upto_.data() + i, lanes::or_ps(lanes::and_ps(in, upto), lanes::andnot_ps(in, none)));
+            lanes::storeu_si128(reinterpret_cast<lanes::I4*>(index_.data() + i), unset);
+            if (radius_ >= Reach) continue; // every cell has its answer
+            const int outside = lanes::movemask_ps(lanes::or_ps(lanes::cmpgt_ps(s, inReach), lanes::cmpge_ps(upto, settled)));
+            const int columns = c + Lanes <= cols_ ? 0xF : c < cols_ ? (1 << (cols_ - c)) - 1 : 0;
+            // The number of bits of a four-bit mask, one hexadecimal digit per mask.
+            searching += (uint64_t{0x4332322132212110} >> (4 * (outside & columns))) & 0xF;
+        }
+    return searching;
+}
+
+void TNearestMarkets::Gather(const TMarketList& markets)
 {
     // Cell centres span [3, 6 cols - 3] x [3, 6 rows - 3].
-    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols} - 3, maxY = 6 * int64_t{rows} - 3;
+    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols_} - 3, maxY = 6 * int64_t{rows_} - 3;
     nearX_.clear();
     nearY_.clear();
     nearIndex_.clear();
-    int32_t lowX = 3, lowY = 3, highX = static_cast<int32_t>(maxX), highY = static_cast<int32_t>(maxY);
+    int64_t lowX = minX, lowY = minY, highX = maxX, highY = maxY;
     for (int32_t i = 0; i < markets.Count(); ++i) {
         const int32_t x = markets[i].PositionX(), y = markets[i].PositionY();
         if (x <= minX - Reach || x >= maxX + Reach || y <= minY - Reach || y >= maxY + Reach) continue;
         nearX_.push_back(x);
         nearY_.push_back(y);
         nearIndex_.push_back(i);
-        lowX = std::min(lowX, x);
-        lowY = std::min(lowY, y);
-        highX = std::max(highX, x);
-        highY = std::max(highY, y);
+        lowX = std::min<int64_t>(lowX, x);
+        lowY = std::min<int64_t>(lowY, y);
+        highX = std::max<int64_t>(highX, x);
+        highY = std::max<int64_t>(highY, y);
     }
     const size_t n = nearX_.size();
-    single_ = n <= SingleLimit;
-    candX_.resize(n);
-    candY_.resize(n);
-    candIndex_.resize(n);
-    if (single_) {
-        cellsPerBucket_ = std::max({cols, rows, 1});
-        bucket_ = 6 * cellsPerBucket_;
-    } else {
-        // Buckets about as wide as the mean spacing of the markets, whole cells wide.
-        const double area = (double(highX) - lowX + 1) * (double(highY) - lowY + 1);
-        const double spacing = std::sqrt(area / static_cast<double>(n));
-        cellsPerBucket_ = std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
-        bucket_ = 6 * cellsPerBucket_;
-    }
-    const size_t blockCells = static_cast<size_t>(cellsPerBucket_) * static_cast<size_t>(cellsPerBucket_);
-    for (auto* v : {&cellX_, &cellY_, &smallest_, &upto_, &distance_, &index_})
-        if (v->size() < blockCells) v->resize(blockCells);
-    for (auto* v : {&cellXf_, &cellYf_, &leastf_})
-        if (v->size() < blockCells) v->resize(blockCells);
-    // Offsets between a cell and a market within reach stay below these spans.
-    const int64_t spanX = maxX - minX + Reach, spanY = maxY - minY + Reach;
-    floatExact_ = spanX * spanX + spanY * spanY < (int64_t{1} << 24);
-    if (single_) {
-        std::copy(nearX_.begin(), nearX_.end(), candX_.begin());
-        std::copy(nearY_.begin(), nearY_.end(), candY_.begin());
-        std::copy(nearIndex_.begin(), nearIndex_.end(), candIndex_.begin());
-        candidates_ = n;
-        return;
-    }
-
-    // The bucket grid never spans more than the cells and their reach: keep room
-    // for its largest size, so that moving markets never make a frame allocate.
+    // A square about one and a half mean spacings of the markets wide each way
+    // leaves few cells without their answer in it; a few markets reach everywhere.
+    const double area = (double(highX) - double(lowX) + 1) * (double(highY) - double(lowY) + 1);
+    const double spacing = n > 0 ? std::sqrt(area / static_cast<double>(n)) : 0;
+    radius_ = n <= FewMarkets ? Reach
+                              : static_cast<int32_t>(std::min<double>(Reach, std::ceil(RadiusPerSpacing * spacing)));
+    // The buckets of the cells that search: about as wide as that spacing, whole cells wide.
+    bucket_ = 6 * std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
+    lowX_ = static_cast<int32_t>(lowX);
+    lowY_ = static_cast<int32_t>(lowY);
+    highX_ = static_cast<int32_t>(highX);
+    highY_ = static_cast<int32_t>(highY);
+    firstI_ = static_cast<int32_t>(FloorDiv(lowX, bucket_));
+    firstJ_ = static_cast<int32_t>(FloorDiv(lowY, bucket_));
+    columns_ = static_cast<int32_t>(FloorDiv(highX, bucket_)) - firstI_ + 1;
+    bucketRows_ = static_cast<int32_t>(FloorDiv(highY, bucket_)) - firstJ_ + 1;
+    sorted_ = false;
+    // Room for the buckets of any frame, so that moving markets never make a
+    // frame allocate: the bucket grid never spans more than the cells and their reach.
     const int64_t wideX = maxX - minX + 2 * int64_t{Reach}, wideY = maxY - minY + 2 * int64_t{Reach};
-    start_.reserve(static_cast<size_t>((wideX / 6 + 2) * (wideY / 6 + 2) + 1));
+    start_.reserve(static_cast<size_t>((wideX / 12 + 2) * (wideY / 12 + 2) + 1));
     columnOf_.reserve(static_cast<size_t>(wideX + 1));
     rowOf_.reserve(static_cast<size_t>(wideY + 1));
-    firstI_ = FloorDiv(lowX, bucket_);
-    firstJ_ = FloorDiv(lowY, bucket_);
-    columns_ = FloorDiv(highX, bucket_) - firstI_ + 1;
-    rows_ = FloorDiv(highY, bucket_) - firstJ_ + 1;
-    start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_) + 1, 0);
+    for (auto* v : {&bucketX_, &bucketY_, &bucketIndex_}) v->reserve(n);
+}
+
+// Every market, in list order, against the cells whose centres lie within the
+// radius of it in x and in y, four neighbouring cells at a time (the lanes past
+// the last column fall into the row's spare room). Without index: the smallest
+// square into least. With index: the first market whose square is at most the
+// cell's upto, which least then holds. Offsets stay below the radius plus four
+// cells, so squares stay below 2^21, exact in single precision.
+void TNearestMarkets::Offer(float* least, int32_t* index) const
+{
+    const bool earliest = index != nullptr;
+    const lanes::F4 steps = lanes::setr_ps(0, 6, 12, 18);
+    const lanes::F4 advance = lanes::set1_ps(6 * Lanes);
+    const lanes::I4 unset = lanes::set1_epi32(Unset);
+    const int64_t radius = radius_;
+    for (size_t m = 0; m < nearX_.size(); ++m) {
+        const int64_t x = nearX_[m], y = nearY_[m];
+        const int64_t c0 = std::max<int64_t>(CeilDiv(x - radius - 3, 6), 0);
+        const int64_t c1 = std::min<int64_t>(FloorDiv(x + radius - 3, 6), cols_ - 1);
+        const int64_t r0 = std::max<int64_t>(CeilDiv(y - radius - 3, 6), 0);
+        const int64_t r1 = std::min<int64_t>(FloorDiv(y + radius - 3, 6), rows_ - 1);
+        if (c0 > c1 || r0 > r1) continue;
+        const lanes::F4 dx0 = lanes::add_ps(lanes::set1_ps(static_cast<float>(6 * c0 + 3 - x)), steps);
+        const lanes::I4 mine = lanes::set1_epi32(nearIndex_[m]);
+        for (int64_t r = r0; r <= r1; ++r) {
+            const auto dy = static_cast<float>(6 * r + 3 - y);
+            const lanes::F4 dy2 = lanes::set1_ps(dy * dy);
+            const size_t first = static_cast<size_t>(r) * stride_ + static_cast<size_t>(c0);
+            lanes::F4 dx = dx0;
+            for (size_t i = first, end = first + static_cast<size_t>(c1 - c0); i <= end; i += Lanes) {
+                const lanes::F4 s = lanes::add_ps(lanes::mul_ps(dx, dx), dy2);
+                if (!earliest) {
+                    lanes::storeu_ps(least + i, lanes::min_ps(s, lanes::loadu_ps(least + i)));
+                } else {
+                    auto* at = reinterpret_cast<lanes::I4*>(index + i);
+                    const lanes::I4 was = lanes::loadu_si128(at);
+                    const lanes::I4 take = lanes::and_si128(lanes::castps_si128(lanes::cmple_ps(s, lanes::loadu_ps(least + i))),
+                                                       lanes::cmpeq_epi32(was, unset));
+                    lanes::storeu_si128(at, lanes::or_si128(lanes::andnot_si128(take, was), lanes::and_si128(take, mine)));
+                }
+                dx = lanes::add_ps(dx, advance);
+            }
+        }
+    }
+}
+
+// A cell is settled when every market whose square could round to its distance
+// lay within the radius in x and y: that holds for squares below (radius + 1)^2.
+// The others search.
+void TNearestMarkets::Settle()
+{
+    const bool everywhere = radius_ >= Reach;
+    const lanes::F4 settled = lanes::set1_ps(everywhere ? 0.0f : static_cast<float>(Square(radius_ + 1)));
+    const lanes::F4 zero = lanes::setzero_ps();
+    const lanes::I4 unset = lanes::set1_epi32(Unset);
+    for (int32_t r = 0; r < rows_; ++r) {
+        const size_t row = Offset(r);
+        for (int32_t c = 0; c < cols_; c += Lanes) {
+            const size_t i = row + static_cast<size_t>(c);
+            // Unset is all ones but the sign bit: or-ing its lanes with all ones gives -1.
+            auto* at = reinterpret_cast<lanes::I4*>(index_.data() + i);
+            const lanes::I4 index = lanes::loadu_si128(at);
+            lanes::storeu_si128(at, lanes::or_si128(index, lanes::cmpeq_epi32(index, unset)));
+            if (everywhere) continue;
+            const lanes::F4 most = lanes::loadu_ps(upto_.data() + i);
+            int search = lanes::movemask_ps(lanes::or_ps(lanes::cmplt_ps(most, zero), lanes::cmpge_ps(most, settled)));
+            for (int32_t k = 0; search != 0 && k < Lanes && c + k < cols_; ++k, search >>= 1) {
+                if ((search & 1) == 0) continue;
+                const size_t j = i + static_cast<size_t>(k);
+                const TNearest n = Search(6 * (c + k) + 3, 6 * r + 3, {distance_[j], index_[j]});
+                distance_[j] = n.Distance;
+                index_[j] = n.Index;
+            }
+        }
+    }
+}
+
+void TNearestMarkets::Sort()
+{
+    const size_t n = nearX_.size();
+    start_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(bucketRows_) + 1, 0);
     // Bucket column and row by coordinate, counted out once instead of divided
     // for every market.
     const auto countOut = [&](std::vector<int32_t>& of, int32_t low, int32_t high, int32_t first) {
         of.resize(static_cast<size_t>(high - low + 1));
-        int32_t bucket = FloorDiv(low, bucket_) - first;
+        int32_t bucket = static_cast<int32_t>(FloorDiv(low, bucket_)) - first;
         int32_t edge = (bucket + first + 1) * bucket_; // where the next bucket begins
         for (int32_t v = low; v <= high; ++v) {
             if (v == edge) {
@@ -114,11 +254,11 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
             of[static_cast<size_t>(v - low)] = bucket;
         }
     };
-    countOut(columnOf_, lowX, highX, firstI_);
-    countOut(rowOf_, lowY, highY, firstJ_);
+    countOut(columnOf_, lowX_, highX_, firstI_);
+    countOut(rowOf_, lowY_, highY_, firstJ_);
     const auto bucketOf = [&](size_t m) {
-        return static_cast<size_t>(rowOf_[static_cast<size_t>(nearY_[m] - lowY)]) * static_cast<size_t>(columns_) +
-               static_cast<size_t>(columnOf_[static_cast<size_t>(nearX_[m] - lowX)]);
+        return static_cast<size_t>(rowOf_[static_cast<size_t>(nearY_[m] - lowY_)]) * static_cast<size_t>(columns_) +
+               static_cast<size_t>(columnOf_[static_cast<size_t>(nearX_[m] - lowX_)]);
     };
     for (size_t m = 0; m < n; ++m) ++start_[bucketOf(m) + 1];
     for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
@@ -135,148 +275,26 @@ void TNearestMarkets::Prepare(const TMarketList& markets, int32_t cols, int32_t 
     }
     for (size_t b = start_.size() - 1; b > 0; --b) start_[b] = start_[b - 1];
     start_[0] = 0;
+    sorted_ = true;
 }
 
-// The markets of the bucket (bi, bj) and its eight neighbours: three runs of
-// neighbouring buckets, each one piece of the sorted arrays.
-void TNearestMarkets::Gather(int32_t bi, int32_t bj)
+// Ring by ring around the cell's bucket, until no bucket further out can hold a
+// market as near as the best found.
+TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar)
 {
-    if (single_) return; // Prepare took every market
-    candidates_ = 0;
-    const int32_t i0 = std::max(bi - 1 - firstI_, 0), i1 = std::min(bi + 1 - firstI_, columns_ - 1);
-    if (i0 > i1) return;
-    for (int32_t j = std::max(bj - 1 - firstJ_, 0); j <= std::min(bj + 1 - firstJ_, rows_ - 1); ++j) {
-        const size_t row = static_cast<size_t>(j) * static_cast<size_t>(columns_);
-        const auto from = static_cast<size_t>(start_[row + static_cast<size_t>(i0)]);
-        const auto to = static_cast<size_t>(start_[row + static_cast<size_t>(i1) + 1]);
-        std::copy(bucketX_.begin() + from, bucketX_.begin() + to, candX_.begin() + candidates_);
-        std::copy(bucketY_.begin() + from, bucketY_.begin() + to, candY_.begin() + candidates_);
-        std::copy(bucketIndex_.begin() + from, bucketIndex_.begin() + to, candIndex_.begin() + candidates_);
-        candidates_ += to - from;
-    }
-}
-
-// For each cell the smallest square first, then the earliest market whose square
-// rounds to the same distance. Candidates lie within reach, so squares fit 32
-// bits; the inner loops run over the cells and vectorise.
-void TNearestMarkets::FromCandidates(size_t count)
-{
-    const int32_t* x = cellX_.data();
-    const int32_t* y = cellY_.data();
-    int32_t* smallest = smallest_.data();
-    int32_t* upto = upto_.data();
-    int32_t* distance = distance_.data();
-    int32_t* index = index_.data();
-    const size_t n = candidates_;
-    if (count < 8) {
-        // Few cells: each cell against all candidates, the candidates innermost.
-        const int32_t* cx = candX_.data();
-        const int32_t* cy = candY_.data();
-        const int32_t* ci = candIndex_.data();
-        for (size_t i = 0; i < count; ++i) {
-            int32_t least = InReach + 1;
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
-                least = std::min(least, dx * dx + dy * dy);
-            }
-            const bool inReach = least <= InReach;
-            const int32_t d = RoundedRoot(least);
-            const int32_t most = inReach ? d * d + d : -1;
-            int32_t first = std::numeric_limits<int32_t>::max();
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t dx = cx[j] - x[i], dy = cy[j] - y[i];
-                first = dx * dx + dy * dy <= most ? std::min(first, ci[j]) : first;
-            }
-            distance[i] = inReach ? d : Reach;
-            index[i] = first;
-        }
-    } else {
-        // Many cells: each candidate against all cells, the cells innermost, in
-        // single-precision reals where they hold every square exactly (worth
-        // converting the cells only for more than one candidate).
-        const bool inFloat = floatExact_ && n > 1;
-        if (inFloat) {
-            float* xf = cellXf_.data();
-            float* yf = cellYf_.data();
-            float* least = leastf_.data();
-            for (size_t i = 0; i < count; ++i) {
-                xf[i] = static_cast<float>(x[i]);
-                yf[i] = static_cast<float>(y[i]);
-                least[i] = static_cast<float>(InReach + 1);
-            }
-            for (size_t j = 0; j < n; ++j) {
-                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
-                for (size_t i = 0; i < count; ++i) {
-                    const float dx = cx - xf[i], dy = cy - yf[i];
-                    const float sq = dx * dx + dy * dy;
-                    least[i] = sq < least[i] ? sq : least[i];
-                }
-            }
-            for (size_t i = 0; i < count; ++i) smallest[i] = static_cast<int32_t>(least[i]);
-        } else {
-            std::fill(smallest, smallest + count, InReach + 1);
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t cx = candX_[j], cy = candY_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const int32_t dx = cx - x[i], dy = cy - y[i];
-                    smallest[i] = std::min(smallest[i], dx * dx + dy * dy);
-                }
-            }
-        }
-        for (size_t i = 0; i < count; ++i) {
-            const int32_t d = static_cast<int32_t>(std::sqrt(static_cast<double>(smallest[i])) + 0.5);
-            const bool inReach = smallest[i] <= InReach;
-            distance[i] = inReach ? d : Reach;
-            upto[i] = inReach ? d * d + d : -1;
-            index[i] = std::numeric_limits<int32_t>::max();
-        }
-        if (n == 1) {
-            for (size_t i = 0; i < count; ++i) index[i] = upto[i] >= 0 ? candIndex_[0] : -1;
-            return;
-        }
-        if (inFloat) {
-            const float* xf = cellXf_.data();
-            const float* yf = cellYf_.data();
-            float* most = leastf_.data();
-            for (size_t i = 0; i < count; ++i) most[i] = static_cast<float>(upto[i]);
-            for (size_t j = 0; j < n; ++j) {
-                const auto cx = static_cast<float>(candX_[j]), cy = static_cast<float>(candY_[j]);
-                const int32_t ci = candIndex_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const float dx = cx - xf[i], dy = cy - yf[i];
-                    index[i] = dx * dx + dy * dy <= most[i] ? std::min(index[i], ci) : index[i];
-                }
-            }
-        } else {
-            for (size_t j = 0; j < n; ++j) {
-                const int32_t cx = candX_[j], cy = candY_[j], ci = candIndex_[j];
-                for (size_t i = 0; i < count; ++i) {
-                    const int32_t dx = cx - x[i], dy = cy - y[i];
-                    index[i] = dx * dx + dy * dy <= upto[i] ? std::min(index[i], ci) : index[i];
-                }
-            }
-        }
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (index[i] == std::numeric_limits<int32_t>::max()) index[i] = -1;
-}
-
-// Ring by ring around the cell's bucket, from ring 2 on (the nine buckets gave
-// the answer so far), until no bucket further out can hold a market as near as
-// the best found.
-TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
-{
+    if (!sorted_) Sort();
     TBest best;
     if (sofar.Index >= 0) best.Offer(Square(sofar.Distance), sofar.Index);
-    const int32_t bx = FloorDiv(x, bucket_) - firstI_, by = FloorDiv(y, bucket_) - firstJ_;
+    const int32_t bx = static_cast<int32_t>(FloorDiv(x, bucket_)) - firstI_;
+    const int32_t by = static_cast<int32_t>(FloorDiv(y, bucket_)) - firstJ_;
     const auto visit = [&](int32_t i, int32_t j) {
         const size_t b = static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i);
         for (auto n = static_cast<size_t>(start_[b]); n < static_cast<size_t>(start_[b + 1]); ++n)
             best.Offer(Square(int64_t{bucketX_[n]} - x) + Square(int64_t{bucketY_[n]} - y), bucketIndex_[n]);
     };
-    for (int32_t k = 2;; ++k) {
+    for (int32_t k = 0;; ++k) {
         const int32_t i0 = bx - k, i1 = bx + k, j0 = by - k, j1 = by + k;
-        for (int32_t j = std::max(j0, 0); j <= std::min(j1, rows_ - 1); ++j) {
+        for (int32_t j = std::max(j0, 0); j <= std::min(j1, bucketRows_ - 1); ++j) {
             if (j == j0 || j == j1) {
                 for (int32_t i = std::max(i0, 0); i <= std::min(i1, columns_ - 1); ++i) visit(i, j);
             } else {
@@ -284,7 +302,7 @@ TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
                 if (i1 >= 0 && i1 < columns_ && i1 != i0) visit(i1, j);
             }
         }
-        if (i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= rows_ - 1) break;
+        if (i0 <= 0 && j0 <= 0 && i1 >= columns_ - 1 && j1 >= bucketRows_ - 1) break;
         // The nearest a market in a bucket outside this ring can be.
         int64_t bound = std::numeric_limits<int64_t>::max();
         const int64_t left = int64_t{firstI_ + i0} * bucket_, right = int64_t{firstI_ + i1 + 1} * bucket_;
@@ -292,7 +310,7 @@ TNearest TNearestMarkets::Search(int32_t x, int32_t y, TNearest sofar) const
         if (i0 > 0) bound = std::min(bound, int64_t{x} - left + 1);
         if (i1 < columns_ - 1) bound = std::min(bound, right - x);
         if (j0 > 0) bound = std::min(bound, int64_t{y} - top + 1);
-        if (j1 < rows_ - 1) bound = std::min(bound, bottom - y);
+        if (j1 < bucketRows_ - 1) bound = std::min(bound, bottom - y);
         if (bound > 0 && Square(bound) > best.Upto) break;
     }
     return {best.Distance, best.Index};

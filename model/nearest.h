@@ -3,12 +3,8 @@
 #pragma once
 
 #include "agenten.h"
-#include "real.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace model {
@@ -20,81 +16,49 @@ struct TNearest {
 
 // Finds, for the cells of a grid of cols x rows cells centred at (6c + 3, 6r + 3),
 // the market at the smallest rounded distance below 1000 and, of equal ones, the
-// earliest in the list. Markets are sorted into square buckets aligned with
-// blocks of cells; the cells of a block share one list of candidates, the
-// markets of the block's bucket and its eight neighbours, and a cell whose answer
-// could lie outside them searches ring by ring.
+// earliest in the list. Each market, in list order, offers itself to the cells
+// within a square around it, about one and a half mean spacings of the markets
+// each way: first for the smallest square of each cell, then for the earliest
+// market whose square rounds to the same distance. A cell whose answer could lie
+// outside the squares that reached it searches bucket by bucket; when most cells
+// would, the squares are made twice as wide first.
 class TNearestMarkets {
 public:
-    // Calls out(row, col, nearest) for every cell, block by block.
-    template <class Out> void FindAll(const TMarketList& markets, int32_t cols, int32_t rows, Out out);
+    void Find(const TMarketList& markets, int32_t cols, int32_t rows);
+    // The answers of row r, column by column.
+    const int32_t* Distances(int32_t r) const { return distance_.data() + Offset(r); }
+    const int32_t* Indices(int32_t r) const { return index_.data() + Offset(r); }
 
 private:
-    void Prepare(const TMarketList& markets, int32_t cols, int32_t rows);
-    void Gather(int32_t bi, int32_t bj);
-    // The cells (cellX_[i], cellY_[i]), i < count, against the gathered candidates.
-    void FromCandidates(size_t count);
-    TNearest Search(int32_t x, int32_t y, TNearest sofar) const;
+    size_t Offset(int32_t r) const { return static_cast<size_t>(r) * stride_; }
+    void Gather(const TMarketList& markets);
+    void Offer(float* least, int32_t* index) const;
+    size_t RoundSquares();
+    void Settle();
+    void Sort();
+    TNearest Search(int32_t x, int32_t y, TNearest sofar);
+
+    int32_t cols_ = 0, rows_ = 0;
+    size_t stride_ = 0; // cells a row, with room for the lanes past the last column
+    int32_t radius_ = 0;
 
     // Markets within reach of the cells, in list order, one array a field.
     std::vector<int32_t> nearX_, nearY_, nearIndex_;
-    bool single_ = true; // few markets: every cell takes all of them
-    int32_t cellsPerBucket_ = 1, bucket_ = 6;
-    int32_t firstI_ = 0, firstJ_ = 0, columns_ = 0, rows_ = 0; // the bucket grid
-    std::vector<int32_t> start_;                               // first market of each bucket, and the end
-    std::vector<int32_t> bucketX_, bucketY_, bucketIndex_;     // list order within each bucket
-    std::vector<int32_t> columnOf_, rowOf_;                    // bucket of a coordinate
-    // The candidates of the current block.
-    size_t candidates_ = 0;
-    std::vector<int32_t> candX_, candY_, candIndex_;
-    // Per cell of a block: its centre, the smallest square, the largest square of
-    // its rounded distance, and the answer.
-    std::vector<int32_t> cellX_, cellY_, smallest_, upto_, distance_, index_;
-    // The same in single-precision reals, which hold every square exactly when
-    // the field is small enough (floatExact_).
-    bool floatExact_ = false;
-    std::vector<float> cellXf_, cellYf_, leastf_;
-};
 
-template <class Out> void TNearestMarkets::FindAll(const TMarketList& markets, int32_t cols, int32_t rows, Out out)
-{
-    Prepare(markets, cols, rows);
-    const int32_t k = cellsPerBucket_;
-    for (int32_t r0 = 0; r0 < rows; r0 += k)
-        for (int32_t c0 = 0; c0 < cols; c0 += k) {
-            const int32_t bi = (6 * c0 + 3) / bucket_, bj = (6 * r0 + 3) / bucket_;
-            if (!single_ || (r0 == 0 && c0 == 0)) Gather(bi, bj);
-            const int32_t r1 = std::min(r0 + k, rows), c1 = std::min(c0 + k, cols);
-            size_t count = 0;
-            for (int32_t r = r0; r < r1; ++r)
-                for (int32_t c = c0; c < c1; ++c, ++count) {
-                    cellX_[count] = 6 * c + 3;
-                    cellY_[count] = 6 * r + 3;
-                }
-            FromCandidates(count);
-            // A market outside the nine buckets is at least this far from a cell
-            // at (x, y): the nearest edge of the nine towards buckets beyond it.
-            const int64_t left = int64_t{bi - 1} * bucket_, right = int64_t{bi + 2} * bucket_;
-            const int64_t top = int64_t{bj - 1} * bucket_, bottom = int64_t{bj + 2} * bucket_;
-            const bool beyondLeft = bi - 1 > firstI_, beyondRight = bi + 1 < firstI_ + columns_ - 1;
-            const bool beyondTop = bj - 1 > firstJ_, beyondBottom = bj + 1 < firstJ_ + rows_ - 1;
-            size_t i = 0;
-            for (int32_t r = r0; r < r1; ++r)
-                for (int32_t c = c0; c < c1; ++c, ++i) {
-                    TNearest n{distance_[i], index_[i]};
-                    if (!single_) {
-                        const int64_t x = cellX_[i], y = cellY_[i];
-                        int64_t margin = std::numeric_limits<int32_t>::max();
-                        if (beyondLeft) margin = std::min(margin, x - left + 1);
-                        if (beyondRight) margin = std::min(margin, right - x);
-                        if (beyondTop) margin = std::min(margin, y - top + 1);
-                        if (beyondBottom) margin = std::min(margin, bottom - y);
-                        const int64_t d = n.Distance;
-                        if (margin * margin <= d * d + d) n = Search(cellX_[i], cellY_[i], n);
-                    }
-                    out(r, c, n);
-                }
-        }
-}
+    // Per cell: the smallest square offered, then the largest square of its rounded
+    // distance; the rounded distance and the earliest market.
+    std::vector<float> least_, upto_;
+    std::vector<int32_t> distance_, index_;
+
+    // Square buckets of the markets for the cells that search; sorted only in
+    // frames that have such a cell.
+    bool sorted_ = false;
+    int32_t bucket_ = 6;
+    int32_t firstI_ = 0, firstJ_ = 0, columns_ = 0, bucketRows_ = 0;
+    int32_t lowX_ = 0, lowY_ = 0, highX_ = 0, highY_ = 0; // the markets' and cells' bounds
+    std::vector<int32_t> start_;                           // first market of each bucket, and the end
+    std::vector<int32_t> bucketX_, bucketY_, bucketIndex_; // list order within each bucket
+    std::vector<int32_t> columnOf_, rowOf_;                // bucket of a coordinate
+};
 
 } // namespace model

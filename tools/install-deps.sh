@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-wine fonts-dejavu-core
 )
 web=(emscripten python3 fonts-wine)

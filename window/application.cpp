@@ -19,3 +19,7 @@ void SetUpApplication()
     for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(path))) QFontDatabase::addApplicationFont(QString::fromLatin1(path));
 }
+
+void InstallTranslations(const QString&)
+{
+}

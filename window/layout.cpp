@@ -89,20 +89,29 @@ QCheckBox* CheckBox(QWidget* parent, model::TCheckBoxId id, int left, int top, i
     return c;
 }
 
+// A horizontal scroll bar in the system's colours, stepping by 1 for an arrow.
+QScrollBar* HorizontalBar(QWidget* parent, const QString& name, int left, int top, int min, int max, int position,
+                          int pageStep)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setObjectName(name);
+    s->setPalette(SystemPalette());
+    s->setRange(min, max);
+    s->setSingleStep(1);
+    s->setPageStep(pageStep);
+    s->setValue(position);
+    s->setGeometry(left, top, 97, 15);
+    s->setFocusPolicy(Qt::StrongFocus);
+    s->setInvertedControls(false); // Right and Up raise the value, as everywhere
+    return s;
+}
+
 // A scroll bar of the simulation, with its designed range, steps and position.
 QScrollBar* ScrollBar(QWidget* parent, model::TScrollBarId id, int left, int top)
 {
     const model::TScrollBarSpec& spec = model::Spec(id);
-    auto* s = new QScrollBar(Qt::Horizontal, parent);
-    s->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
-    s->setPalette(SystemPalette());
-    s->setRange(spec.Min, spec.Max);
-    s->setSingleStep(1);
-    s->setPageStep(spec.PageStep);
-    s->setValue(spec.Position);
-    s->setGeometry(left, top, 97, 15);
-    s->setFocusPolicy(Qt::StrongFocus);
-    return s;
+    return HorizontalBar(parent, QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())), left,
+                         top, spec.Min, spec.Max, spec.Position, spec.PageStep);
 }
 
 template <class Button> Button* PushButton(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -225,13 +234,7 @@ void TMovePlate::CreateControls()
     // The speed of the frames, under "Pause": frames per second, the last
     // position unpaced; and one frame at a time while paused.
     Label_Tempo = Label(w, "Label_Tempo", 864, 108, 105, QStringLiteral("Tempo (Bilder pro s):"));
-    SB_Tempo = Named(new QScrollBar(Qt::Horizontal, w), "SB_Tempo");
-    SB_Tempo->setPalette(SystemPalette());
-    SB_Tempo->setRange(1, MaxFrameRate + 1);
-    SB_Tempo->setSingleStep(1);
-    SB_Tempo->setPageStep(10);
-    SB_Tempo->setGeometry(864, 124, 97, 15);
-    SB_Tempo->setFocusPolicy(Qt::StrongFocus);
+    SB_Tempo = HorizontalBar(w, QStringLiteral("SB_Tempo"), 864, 124, 1, MaxFrameRate + 1, DefaultFrameRate, 10);
     Lbl_Tempo = Label(w, "Lbl_Tempo", 966, 125, 24, QString());
     B_Einzelschritt = PushButton<QPushButton>(w, "B_Einzelschritt", 864, 145, 105, 20, QStringLiteral("Einzelschritt"));
     cb_nutzSto = CheckBox(w, TCheckBoxId::cb_nutzSto, 300, 606, 241, 13,

@@ -1,17 +1,66 @@
-// The program takes no command line: it initialises the window framework,
-// creates the main window and runs until the window is closed.
+// The program: the window, or with --headless the simulation without one.
 #include "application.h"
+#include "display.h"
+#include "headless.h"
 #include "moveplate.h"
+#include "options.h"
 
 #include <QApplication>
+#include <QTextStream>
 
-int main(int, char** argv)
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QStringList arguments = Arguments(argc, argv);
+    const TEarlyOptions early = ScanEarlyOptions(arguments);
+    QTextStream errors(stderr);
+    int qtArgc = 1; // Qt sees the program's name only: every option is the program's own
+    const auto parse = [&](TOptions& options) {
+        try {
+            options = ParseOptions(arguments);
+            return true;
+        } catch (const TOptionsError& error) {
+            errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
+            return false;
+        }
+    };
+
+    const std::optional<TDisplayProblem> missing =
+        early.Help || early.Headless ? std::nullopt : MissingDisplay();
+    if (early.Help || early.Headless || missing) {
+        QCoreApplication application(qtArgc, argv);
+        InstallTranslations(early.Language);
+        TOptions options;
+        if (!parse(options)) return 2;
+        if (options.Help) {
+            QTextStream(stdout) << HelpText();
+            return 0;
+        }
+        if (options.Headless) return RunHeadless(options, errors);
+        // Qt would abort; say what is missing and what there is instead.
+        errors << "flaechennutzung: " << MissingDisplayText(*missing) << Qt::endl;
+        return 1;
+    }
+
     PrepareApplication();
-    int argc = 1; // the program's own name only
-    QApplication application(argc, argv);
+    QApplication application(qtArgc, argv);
+    InstallTranslations(early.Language);
+    TOptions options;
+    if (!parse(options)) return 2;
     SetUpApplication();
-    TMovePlate movePlate;
+    TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
     movePlate.show();
     return QApplication::exec();
 }

@@ -7,12 +7,14 @@
 #include "pictureloader.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -53,8 +55,9 @@ TMovePlate::TMovePlate(int frameRate)
         graphPictures_[i] = std::make_unique<TGraphPicture>(name, LayoutPicture(name));
     }
     ShowPlainGraphs();
-    move(0, 0);
-    resize(DesignedOuterSize);
+    const QRect place = OuterPlace();
+    move(place.topLeft());
+    resize(place.size());
     FormCreate();
     BindHandlers();
     CreateActions();
@@ -100,12 +103,23 @@ void TMovePlate::showEvent(QShowEvent* event)
     for (int delay : {0, 250}) QTimer::singleShot(delay, this, &TMovePlate::FitOuterSize);
 }
 
+// The designed 1024 x 768 at the screen's top-left corner; on a screen whose
+// free area is smaller, that area, and the window's scroll bars reach the rest.
+QRect TMovePlate::OuterPlace() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect free = s ? s->availableGeometry() : QRect(QPoint(0, 0), DesignedOuterSize);
+    if (free.width() >= DesignedOuterSize.width() && free.height() >= DesignedOuterSize.height())
+        return {QPoint(0, 0), DesignedOuterSize};
+    return {free.topLeft(), DesignedOuterSize.boundedTo(free.size())};
+}
+
 void TMovePlate::FitOuterSize()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (outerSizeFitted_ || frame.isEmpty()) return;
     outerSizeFitted_ = true;
-    resize(DesignedOuterSize - frame);
+    resize(OuterPlace().size() - frame);
 }
 
 void TMovePlate::ShowPosition(TScrollBarId bar)

@@ -63,6 +63,7 @@ protected:
 private:
     void CreateControls();
     void BindHandlers();
+    QRect OuterPlace() const;
     void FitOuterSize();
     void FormCreate();
 

@@ -38,6 +38,9 @@ TProgram::TProgram(TLaunch launch)
     char name[] = "/tmp/e2e-program-stderr-XXXXXX";
     const int errorFd = mkstemp(name);
     errorFile_ = name;
+    char outputName[] = "/tmp/e2e-program-stdout-XXXXXX";
+    const int outputFd = mkstemp(outputName);
+    outputFile_ = outputName;
 
     // Everything the child needs is prepared before the fork.
     std::vector<std::string> environment;
@@ -54,12 +57,15 @@ TProgram::TProgram(TLaunch launch)
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string path = launch.Path;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : launch.Arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const std::string cannotStart = "cannot start " + launch.Path + " in " + launch.WorkingDirectory + ": ";
 
     pid_ = fork();
     if (pid_ != 0) {
         if (errorFd >= 0) close(errorFd);
+        if (outputFd >= 0) close(outputFd);
         if (pid_ < 0) ended_ = true;
         return;
     }
@@ -68,10 +74,8 @@ TProgram::TProgram(TLaunch launch)
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-    }
+    if (null >= 0) dup2(null, STDIN_FILENO);
+    if (outputFd >= 0) dup2(outputFd, STDOUT_FILENO);
     if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
     // Nothing is allocated here: the child of a fork only writes and ends.
     auto fail = [&] {
@@ -82,7 +86,7 @@ TProgram::TProgram(TLaunch launch)
         _exit(127);
     };
     if (chdir(launch.WorkingDirectory.c_str()) != 0) fail();
-    execve(path.c_str(), argv, envp.data());
+    execve(path.c_str(), argv.data(), envp.data());
     fail();
 }
 
@@ -90,6 +94,7 @@ TProgram::~TProgram()
 {
     Stop();
     if (!errorFile_.empty()) unlink(errorFile_.c_str());
+    if (!outputFile_.empty()) unlink(outputFile_.c_str());
 }
 
 bool TProgram::Running()
@@ -109,13 +114,20 @@ std::string TProgram::EndDescription()
     return "ended";
 }
 
-std::string TProgram::ErrorOutput() const
+namespace {
+
+std::string Contents(const std::string& path)
 {
-    std::ifstream file(errorFile_);
+    std::ifstream file(path);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
+
+} // namespace
+
+std::string TProgram::ErrorOutput() const { return Contents(errorFile_); }
+std::string TProgram::Output() const { return Contents(outputFile_); }
 
 void TProgram::Stop()
 {

@@ -12,6 +12,7 @@ namespace e2e {
 
 struct TLaunch {
     std::string Path;             // the executable
+    std::vector<std::string> Arguments;
     std::string WorkingDirectory; // where it runs, as the run command has it
     // Changes to the test's own environment: variables given a value, variables removed.
     std::vector<std::pair<std::string, std::string>> Set;
@@ -29,8 +30,9 @@ public:
     bool Running();
     // "exited with status 1", "was ended by signal 6 (Aborted)", or "is running".
     std::string EndDescription();
-    // Everything the program wrote to its error output so far.
+    // Everything the program wrote to its error output, and to its standard output, so far.
     std::string ErrorOutput() const;
+    std::string Output() const;
     // Ends the program: a polite request first, then for certain.
     void Stop();
 
@@ -38,7 +40,7 @@ private:
     pid_t pid_ = -1;
     bool ended_ = false;
     int status_ = 0;
-    std::string errorFile_;
+    std::string errorFile_, outputFile_;
 };
 
 } // namespace e2e

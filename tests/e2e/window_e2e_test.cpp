@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QImage>
+
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <iomanip>
 #include <optional>
@@ -355,6 +358,37 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
     if (!ScreenshotPath.empty()) {
         EXPECT_TRUE(SavePng(Block(screen_->Shot(), ClientArea), ScreenshotPath)) << ScreenshotPath;
     }
+}
+
+// The headless front end's picture after the same clicks is, pixel for pixel,
+// what the window's drawing area shows.
+TEST_F(ProgramOnScreen, TheHeadlessPictureIsTheWindowsDrawingArea)
+{
+    TModelReplay replay(ResourcesDirectory);
+    replay.Frame();
+    ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
+    ClickField(replay, {200, 150});
+    ClickField(replay, {610, 420});
+    replay.Frame();
+    ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+    const model::TSurface shown = Crop(SettledShot(), field_.X, field_.Y, FieldWidth, FieldHeight);
+
+    const std::string png = std::filesystem::temp_directory_path() / ("e2e-headless-" + std::to_string(getpid()) + ".png");
+    TLaunch launch = RunCommand(*screen_, ProgramPath);
+    launch.Arguments = {"--headless", "--market", "200,150", "--market", "610,420", "--png", png};
+    TProgram headless(launch);
+    ASSERT_TRUE(WaitFor([&] { return !headless.Running(); }, StartLimit));
+    ASSERT_EQ(headless.EndDescription(), "exited with status 0") << headless.ErrorOutput();
+    const QImage picture(QString::fromStdString(png));
+    std::filesystem::remove(png);
+    ASSERT_EQ(picture.size(), QSize(FieldWidth, FieldHeight));
+    model::TSurface written(FieldWidth, FieldHeight);
+    for (int32_t y = 0; y < FieldHeight; ++y)
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            const QRgb c = picture.pixel(x, y);
+            written.SetPixel(x, y, static_cast<model::TColor>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
+        }
+    EXPECT_EQ(Difference(written, 0, 0, shown, "headless picture against the window"), "");
 }
 
 } // namespace

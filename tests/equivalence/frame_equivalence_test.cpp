@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,46 @@ TEST(FrameEquivalence, RandomScenariosOverManyFrames)
             ExpectSameCanvas(pair.Literal.FieldBitmap().Canvas, pair.Own.FieldBitmap().Canvas);
         }
     }
+}
+
+// Frames of both simulations from the same setup, compared after each.
+void ExpectSameFrames(std::mt19937& random, const TSetup& setup, const std::vector<bool>& moving)
+{
+    TPair pair;
+    pair.Own.Open(setup);
+    pair.Literal.Open(setup);
+    for (size_t frame = 0; frame < moving.size(); ++frame) {
+        const TControls controls = RandomControls(random, moving[frame]);
+        pair.Own.SetControls(controls);
+        pair.Literal.SetControls(controls);
+        pair.Literal.Frame();
+        pair.Own.Frame();
+        ExpectSameCells(pair.Literal.Grid(), pair.Own.Grid());
+        ASSERT_TRUE(pair.Literal.FieldBitmap().Surface == pair.Own.FieldBitmap().Surface) << "frame " << frame;
+    }
+}
+
+// Thousands of markets, as many as cells: each market reaches only the few cells
+// around it, and a cell far from its nearest market still finds it.
+TEST(FrameEquivalence, DenseMarkets)
+{
+    std::mt19937 random(11);
+    TSetup setup;
+    AddMarkets(random, setup, 9000);
+    // An empty corner: cells there have their nearest market far off.
+    for (TMarketState& m : setup.Markets)
+        if (m.X < 200 && m.Y < 150) m.X += 400;
+    ExpectSameFrames(random, setup, {true, true});
+}
+
+// Hundreds of markets packed into a small square, many on the same spot: nearly
+// every cell is far from all of them, with many at the same rounded distance.
+TEST(FrameEquivalence, PackedMarkets)
+{
+    std::mt19937 random(5);
+    TSetup setup;
+    for (int i = 0; i < 600; ++i) setup.Markets.push_back({.X = 640 + Pick(random, 0, 24), .Y = 400 + Pick(random, 0, 24)});
+    ExpectSameFrames(random, setup, {false, true});
 }
 
 // The field as start-up leaves it, for the sweep alone.

@@ -10,6 +10,8 @@
 #     path, through PATH, through a symbolic link, from any directory), through
 #     the desktop entry as a desktop starts it (gio launch: Exec run in Path),
 #     or through the launcher of a prefix moved as a whole;
+#   - the launcher keeps a working directory that holds pictures of its own,
+#     and the directory it was started in for --headless;
 #   - the launcher refuses with a message when the pictures are missing.
 # The prefix holds a space and umlauts, so quoting faults show.
 #
@@ -64,9 +66,8 @@ for size in 16 32 48 64 128 256; do
 done
 
 # --- The desktop entry -----------------------------------------------------
-if validation=$(desktop-file-validate "$desktop" 2>&1) && ! grep -qE '(error|warning):' <<<"$validation"; then
-    pass "desktop-file-validate accepts the desktop entry"
-    if [ -n "$validation" ]; then sed "s/^/    | /" <<<"$validation"; fi
+if validation=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$validation" ]; then
+    pass "desktop-file-validate accepts the desktop entry without a word, not even a hint"
 else
     fail "desktop-file-validate: $validation"
 fi
@@ -85,7 +86,7 @@ exec_value=$(desktop_value "$desktop" Exec)
 expect_equal "desktop entry Exec runs the launcher" "$launcher" "$(exec_program "$exec_value" || echo "unreadable: $exec_value")"
 categories=$(desktop_value "$desktop" Categories)
 expect_contains "desktop entry in Education" "$categories" "Education;"
-expect_contains "desktop entry in Science" "$categories" "Science;"
+expect_equal "desktop entry in one main category" "Education;Geography;" "$categories"
 check "desktop entry has a Comment" test -n "$(desktop_value "$desktop" Comment)"
 
 # --- Starting the installed program ----------------------------------------
@@ -104,6 +105,20 @@ launcher through PATH, from another directory|cd "$scratch/elsewhere" && PATH="$
 launcher through a symbolic link|cd "$scratch/elsewhere" && exec "$scratch/links/flaechennutzung-link"
 desktop entry, as a desktop starts it (gio launch)|cd "$scratch/elsewhere" && exec gio launch "$desktop"
 EOF_CASES
+
+# Started in a directory with pictures of its own, the launcher keeps it.
+mkdir -p "$scratch/eigene Bilder"
+cp "$pictures"/Graph.bmp "$pictures"/Graph2.bmp "$pictures"/Graph3.bmp "$scratch/eigene Bilder/"
+log="$scratch/start-own.log"
+(cd "$scratch/eigene Bilder" && exec "$launcher") >"$log" 2>&1 </dev/null &
+check_start "launcher in a directory with its own pictures" "$program" "$scratch/eigene Bilder" "$log" "$driver"
+
+# Without a window the launcher keeps the directory too: relative names mean what they say.
+if (cd "$scratch/elsewhere" && "$launcher" --headless --market 400,300 --png feld.png) >"$scratch/headless.log" 2>&1; then
+    check "launcher --headless writes in the directory it was started in" test -s "$scratch/elsewhere/feld.png"
+else
+    fail "launcher --headless: $(cat "$scratch/headless.log")"
+fi
 
 # The end-to-end harness drives the installed program as a user would: clicks
 # into the drawing area, the graphs drawn over the installed pictures, no error

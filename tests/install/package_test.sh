@@ -86,8 +86,8 @@ fi
 root="$scratch/unpacked"
 dpkg-deb -x "$deb" "$root"
 desktop="$root/usr/share/applications/flaechennutzung.desktop"
-if validation=$(desktop-file-validate "$desktop" 2>&1) && ! grep -qE '(error|warning):' <<<"$validation"; then
-    pass "desktop-file-validate accepts the packaged desktop entry"
+if validation=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$validation" ]; then
+    pass "desktop-file-validate accepts the packaged desktop entry without a word"
 else
     fail "desktop-file-validate: $validation"
 fi

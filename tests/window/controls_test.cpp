@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -48,6 +50,40 @@ TEST_F(ControlsTest, AnUnchangedPositionRunsNoHandler)
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub); // already at Min
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(Control<QLabel>("Lbl_BetrGr")->text(), "marker");
+}
+
+// On every scroll bar Right and Up raise the value by one step, Left and Down
+// lower it.
+TEST_F(ControlsTest, ArrowKeysMoveEveryScrollBarTheirWay)
+{
+    for (QScrollBar* bar : plate->findChildren<QScrollBar*>()) {
+        if (bar->objectName().isEmpty()) continue; // the window's own, for a small screen
+        SCOPED_TRACE(bar->objectName().toStdString());
+        bar->setValue((bar->minimum() + bar->maximum()) / 2);
+        for (auto [key, step] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_Up, 1}, {Qt::Key_Left, -1}, {Qt::Key_Down, -1}}) {
+            const int before = bar->value();
+            QTest::keyClick(bar, key);
+            EXPECT_EQ(bar->value(), before + step) << QKeySequence(key).toString().toStdString();
+        }
+    }
+}
+
+// A screen whose free area is smaller than the designed window: the window
+// opens at that size at its top-left corner, and its own scroll bars reach the rest.
+TEST(SmallScreen, TheWindowFitsTheScreenAndScrolls)
+{
+    TMovePlate plate;
+    const QRect free = plate.screen()->availableGeometry();
+    if (free.width() >= 1024 && free.height() >= 768) GTEST_SKIP() << "the screen holds the designed window";
+    plate.show();
+    QTest::qWait(300);
+    EXPECT_EQ(plate.frameGeometry().topLeft(), free.topLeft());
+    EXPECT_LE(plate.frameGeometry().width(), free.width());
+    EXPECT_LE(plate.frameGeometry().height(), free.height());
+    auto* area = plate.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(area->horizontalScrollBar()->maximum(), 993 - free.width());
 }
 
 // What one click does to the three display boxes and the highlight, from every

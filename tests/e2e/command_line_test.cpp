@@ -1,0 +1,136 @@
+// The program from a shell with no display at all: the headless front end's
+// files, its messages and exit codes, --help, and the one line the window
+// gives instead of aborting where there is no display.
+#include "program.h"
+#include "session.h"
+
+#include "export.h"
+#include "simulation.h"
+
+#include <QImage>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+// A shell without any display: neither X nor Wayland, no platform chosen.
+struct TRun {
+    std::string Status, Errors, Output;
+};
+
+TRun RunProgram(std::vector<std::string> arguments, const std::string& directory)
+{
+    TLaunch launch;
+    launch.Path = ProgramPath;
+    launch.Arguments = std::move(arguments);
+    launch.WorkingDirectory = directory;
+    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    TProgram program(launch);
+    EXPECT_TRUE(WaitFor([&] { return !program.Running(); }, 60s)) << "still running";
+    return {program.EndDescription(), program.ErrorOutput(), program.Output()};
+}
+
+std::string Contents(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class CommandLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("flaeche-cli-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string File(const char* name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+};
+
+// The same actions through the model: the picture, the cells and the setup the
+// headless run writes.
+TEST_F(CommandLine, AHeadlessRunWritesWhatTheModelComputes)
+{
+    const TRun run = RunProgram({"--headless", "--market", "400,300", "--set", "SB_KundSens=18", "--market=120,80",
+                          "--check", "cb_Umsatz=1", "--check", "CB_moveMarkt=1", "--frames", "25", "--png",
+                          File("feld.png"), "--csv", File("feld.csv"), "--save-setup", File("feld.json")},
+                         dir.string());
+    ASSERT_EQ(run.Status, "exited with status 0") << run.Errors;
+    EXPECT_EQ(run.Errors, "");
+
+    model::TSimulation s;
+    s.ImagePaintMouseMove(400, 300);
+    s.ImagePaintClick();
+    s.SetPosition(model::TScrollBarId::SB_KundSens, 18);
+    s.ImagePaintMouseMove(120, 80);
+    s.ImagePaintClick();
+    s.SetTicked(model::TCheckBoxId::cb_Umsatz, true);
+    s.SetTicked(model::TCheckBoxId::CB_moveMarkt, true);
+    for (int i = 0; i < 25; ++i) s.Frame();
+
+    const QImage png(QString::fromStdString(File("feld.png")));
+    ASSERT_EQ(png.size(), QSize(825, 530));
+    const model::TSurface& expected = s.Picture()->Surface;
+    int differ = 0;
+    for (int y = 0; y < 530; ++y)
+        for (int x = 0; x < 825; ++x) {
+            const model::TColor c = expected.Pixel(x, y);
+            differ += png.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, c >> 16);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(Contents(dir / "feld.csv"), model::CellsCsv(s));
+    EXPECT_THAT(Contents(dir / "feld.json"), HasSubstr("\"random_state\": " + std::to_string(s.Random().State())));
+}
+
+TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
+{
+    struct TCase {
+        std::vector<std::string> Arguments;
+        const char* Status;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {{"--headless", "--bogus"}, "exited with status 2", "„--bogus“"},
+        {{"--headless", "--frames", "viele"}, "exited with status 2", "„viele“ ist keine ganze Zahl"},
+        {{"--headless", "--set", "SB_KundSens=301"}, "exited with status 2", "301 liegt nicht zwischen 1 und 300"},
+        {{"--headless", "--check", "cb_Gibtsnicht=1"}, "exited with status 2", "„cb_Gibtsnicht“"},
+        {{"--headless", "--market", "900,10"}, "exited with status 2", "--market X"},
+        {{"--png", "x.png"}, "exited with status 2", "--png gilt nur ohne Fenster"},
+        {{"--headless", "--png", "/nonexistent-dir/x.png"}, "exited with status 1", "/nonexistent-dir/x.png"},
+        {{"--headless", "--setup", "fehlt.json"}, "exited with status 1", "fehlt.json"},
+        {{}, "exited with status 1", "--headless"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Arguments));
+        const TRun run = RunProgram(c.Arguments, dir.string());
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_THAT(run.Errors, HasSubstr(c.Says));
+        EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
+    }
+}
+
+TEST_F(CommandLine, HelpListsEveryOption)
+{
+    const TRun run = RunProgram({"--help"}, dir.string());
+    EXPECT_EQ(run.Status, "exited with status 0");
+    for (const char* option : {"--frame-rate", "--lang", "--headless", "--setup", "--market", "--set", "--check",
+                               "--frames", "--png", "--csv", "--save-setup", "SB_KundSens", "CB_moveMarkt"})
+        EXPECT_THAT(run.Output, HasSubstr(option));
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,87 @@
+#include "headless.h"
+
+#include "export.h"
+#include "safefile.h"
+#include "setupfile.h"
+#include "simulation.h"
+#include "surfaceimage.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("THeadless", text); }
+
+void Act(model::TSimulation& simulation, const THeadlessAction& action)
+{
+    switch (action.Kind) {
+    case THeadlessAction::TKind::Market:
+        simulation.ImagePaintMouseMove(action.X, action.Y);
+        simulation.ImagePaintClick();
+        break;
+    case THeadlessAction::TKind::Set: simulation.SetPosition(action.Bar, action.Value); break;
+    case THeadlessAction::TKind::Check: simulation.SetTicked(action.Box, action.Value != 0); break;
+    }
+}
+
+// Frames, with a line of progress now and then for long runs.
+void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& errors)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastReport = 0;
+    for (long long i = 1; i <= frames; ++i) {
+        simulation.Frame();
+        if (clock.elapsed() - lastReport >= 2000 && i < frames) {
+            lastReport = clock.elapsed();
+            errors << Tr("flaechennutzung: %1 von %2 Bildern gerechnet").arg(i).arg(frames) << Qt::endl;
+        }
+    }
+}
+
+} // namespace
+
+int RunHeadless(const TOptions& options, QTextStream& errors)
+{
+    model::TSimulation simulation;
+    if (!options.Setup.isEmpty()) {
+        try {
+            simulation.Open(OpenSetup(options.Setup));
+        } catch (const TSetupFileError& error) {
+            errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
+            return 1;
+        }
+    }
+    for (const THeadlessAction& action : options.Actions) Act(simulation, action);
+    RunFrames(simulation, options.Frames, errors);
+
+    int status = 0;
+    auto write = [&](const QString& path, const QString& failure) {
+        if (failure.isEmpty()) return;
+        errors << "flaechennutzung: "
+               << Tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure) << Qt::endl;
+        status = 1;
+    };
+    if (!options.Png.isEmpty()) {
+        // The drawing area as the window shows it: before anything is painted on
+        // it, the black of the window behind it.
+        const model::TBitmap* picture = simulation.Picture();
+        const QImage image = SurfaceImage(picture ? picture->Surface
+                                                  : model::TSurface(simulation.Area().Width, simulation.Area().Height,
+                                                                    model::clBlack));
+        write(options.Png, WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
+    }
+    if (!options.Csv.isEmpty())
+        write(options.Csv, WriteFileSafely(options.Csv, QByteArray::fromStdString(model::CellsCsv(simulation))));
+    if (!options.SaveSetup.isEmpty()) {
+        try {
+            SaveSetup(simulation.Setup(), options.SaveSetup);
+        } catch (const TSetupFileError& error) {
+            errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
+            status = 1;
+        }
+    }
+    return status;
+}

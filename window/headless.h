@@ -1,0 +1,11 @@
+// The program without a window: a setup, the user's actions, frames, and the
+// drawing area, cells and setup written to files. Needs no display.
+#pragma once
+
+#include "options.h"
+
+#include <QTextStream>
+
+// Runs the options' session; messages and progress go to `errors`. The exit
+// code: 0 when everything was written, 1 when a file could not be read or written.
+int RunHeadless(const TOptions& options, QTextStream& errors);

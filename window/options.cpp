@@ -1,0 +1,191 @@
+#include "options.h"
+
+#include "moveplate.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TOptions", text); }
+
+[[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
+
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// Reads the options one by one; a value comes as the next argument or after "=".
+class TParser {
+public:
+    explicit TParser(const QStringList& arguments) : arguments_(arguments) {}
+
+    bool Next()
+    {
+        if (at_ >= arguments_.size()) return false;
+        const QString argument = arguments_[at_++];
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QStringLiteral("--")) && equals > 0) {
+            option_ = argument.left(equals);
+            inlineValue_ = argument.mid(equals + 1);
+            hasInline_ = true;
+        } else {
+            option_ = argument;
+            hasInline_ = false;
+        }
+        return true;
+    }
+    const QString& Option() const { return option_; }
+    QString Value()
+    {
+        if (hasInline_) return inlineValue_;
+        if (at_ >= arguments_.size()) Fail(Tr("%1 braucht einen Wert.").arg(option_));
+        return arguments_[at_++];
+    }
+    void NoValue() const
+    {
+        if (hasInline_) Fail(Tr("%1 nimmt keinen Wert.").arg(option_));
+    }
+
+private:
+    QStringList arguments_;
+    qsizetype at_ = 0;
+    QString option_, inlineValue_;
+    bool hasInline_ = false;
+};
+
+long long Whole(const QString& text, const QString& what, long long low, long long high)
+{
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    if (!ok) Fail(Tr("%1: „%2“ ist keine ganze Zahl.").arg(what, text));
+    if (v < low || v > high) Fail(Tr("%1: %2 liegt nicht zwischen %3 und %4.").arg(what).arg(v).arg(low).arg(high));
+    return v;
+}
+
+THeadlessAction Market(const QString& value)
+{
+    const QStringList xy = value.split(QLatin1Char(','));
+    if (xy.size() != 2) Fail(Tr("--market: „%1“ ist keine Stelle der Form X,Y.").arg(value));
+    THeadlessAction a{THeadlessAction::TKind::Market};
+    a.X = static_cast<int32_t>(Whole(xy[0].trimmed(), QStringLiteral("--market X"), 0, 824));
+    a.Y = static_cast<int32_t>(Whole(xy[1].trimmed(), QStringLiteral("--market Y"), 0, 529));
+    return a;
+}
+
+std::pair<QString, QString> NameAndValue(const QString& option, const QString& value)
+{
+    const qsizetype equals = value.indexOf(QLatin1Char('='));
+    if (equals <= 0) Fail(Tr("%1: „%2“ hat nicht die Form NAME=WERT.").arg(option, value));
+    return {value.left(equals), value.mid(equals + 1)};
+}
+
+THeadlessAction Set(const QString& value)
+{
+    const auto [name, position] = NameAndValue(QStringLiteral("--set"), value);
+    const auto bar = model::ScrollBarNamed(name.toStdString());
+    if (!bar) Fail(Tr("--set: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).").arg(name));
+    THeadlessAction a{THeadlessAction::TKind::Set};
+    a.Bar = *bar;
+    const model::TScrollBarSpec& spec = model::Spec(*bar);
+    a.Value = static_cast<int32_t>(Whole(position, QStringLiteral("--set ") + name, spec.Min, spec.Max));
+    return a;
+}
+
+THeadlessAction Check(const QString& value)
+{
+    const auto [name, ticked] = NameAndValue(QStringLiteral("--check"), value);
+    const auto box = model::CheckBoxNamed(name.toStdString());
+    if (!box) Fail(Tr("--check: Ein Kontrollkästchen „%1“ gibt es nicht (siehe --help).").arg(name));
+    THeadlessAction a{THeadlessAction::TKind::Check};
+    a.Box = *box;
+    a.Value = static_cast<int32_t>(Whole(ticked, QStringLiteral("--check ") + name, 0, 1));
+    return a;
+}
+
+} // namespace
+
+TEarlyOptions ScanEarlyOptions(const QStringList& arguments)
+{
+    TEarlyOptions early;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) early.Help = true;
+        else if (a == QLatin1String("--headless")) early.Headless = true;
+        else if (a == QLatin1String("--lang") && i + 1 < arguments.size()) early.Language = arguments[i + 1];
+        else if (a.startsWith(QLatin1String("--lang="))) early.Language = a.mid(7);
+    }
+    return early;
+}
+
+TOptions ParseOptions(const QStringList& arguments)
+{
+    TOptions o;
+    TParser p(arguments);
+    QStringList headlessOnly;
+    while (p.Next()) {
+        const QString& option = p.Option();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            p.NoValue();
+            o.Help = true;
+        } else if (option == QLatin1String("--frame-rate")) {
+            o.FrameRate = static_cast<int>(Whole(p.Value(), option, 0, TMovePlate::MaxFrameRate));
+        } else if (option == QLatin1String("--lang")) {
+            o.Language = p.Value();
+            if (o.Language != QLatin1String("de") && o.Language != QLatin1String("en"))
+                Fail(Tr("--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
+        } else if (option == QLatin1String("--headless")) {
+            p.NoValue();
+            o.Headless = true;
+        } else {
+            headlessOnly << option;
+            if (option == QLatin1String("--setup")) o.Setup = p.Value();
+            else if (option == QLatin1String("--market")) o.Actions.push_back(Market(p.Value()));
+            else if (option == QLatin1String("--set")) o.Actions.push_back(Set(p.Value()));
+            else if (option == QLatin1String("--check")) o.Actions.push_back(Check(p.Value()));
+            else if (option == QLatin1String("--frames")) o.Frames = Whole(p.Value(), option, 0, 1'000'000'000);
+            else if (option == QLatin1String("--png")) o.Png = p.Value();
+            else if (option == QLatin1String("--csv")) o.Csv = p.Value();
+            else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.Value();
+            else Fail(Tr("Unbekannte Option „%1“ (siehe --help).").arg(option));
+        }
+    }
+    if (!o.Headless && !headlessOnly.isEmpty())
+        Fail(Tr("%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
+    if (o.Headless && o.FrameRate) Fail(Tr("--frame-rate gilt nur im Fenster, nicht mit --headless."));
+    return o;
+}
+
+QString HelpText()
+{
+    QStringList bars, boxes;
+    for (const model::TScrollBarSpec& s : model::ScrollBarSpecs)
+        bars << QStringLiteral("%1 (%2 bis %3)").arg(Name(s.Name)).arg(s.Min).arg(s.Max);
+    for (const model::TCheckBoxSpec& s : model::CheckBoxSpecs) boxes << Name(s.Name);
+    return Tr("Aufruf:\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en]\n"
+              "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
+              "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
+              "\n"
+              "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
+              "Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,\n"
+              "Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.\n"
+              "\n"
+              "Im Fenster:\n"
+              "  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)\n"
+              "  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,\n"
+              "                        und Deutsch in jedem anderen Fall)\n"
+              "  --help                diese Hilfe\n"
+              "\n"
+              "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
+              "  --setup DATEI         zuerst ein gespeichertes Setup öffnen\n"
+              "  --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken\n"
+              "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
+              "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
+              "                        (--market, --set und --check wirken in der Reihenfolge der Angabe)\n"
+              "  --frames N            dann N Bilder rechnen (sonst 1)\n"
+              "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
+              "  --csv DATEI           die Zellen danach als CSV schreiben\n"
+              "  --save-setup DATEI    das Setup danach speichern\n"
+              "\n"
+              "Bildlaufleisten: %1\n"
+              "Kontrollkästchen: %2\n")
+        .arg(bars.join(QStringLiteral(", ")), boxes.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,52 @@
+// The program's command line: the window's options, and the headless front
+// end's actions and outputs.
+#pragma once
+
+#include "controls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// A command line the program cannot take; the text says which argument and why.
+class TOptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the user does to the simulation before the frames, in the order given.
+struct THeadlessAction {
+    enum class TKind { Market, Set, Check };
+    TKind Kind;
+    int32_t X = 0, Y = 0;                // Market: where the pointer goes and clicks
+    model::TScrollBarId Bar{};           // Set
+    model::TCheckBoxId Box{};            // Check
+    int32_t Value = 0;                   // Set: the position; Check: 0 or 1
+};
+
+struct TOptions {
+    bool Help = false;
+    std::optional<int> FrameRate; // frames per second, 0 unpaced
+    QString Language;             // "de", "en", or empty: as the system's
+    bool Headless = false;
+    QString Setup;
+    std::vector<THeadlessAction> Actions;
+    long long Frames = 1;
+    QString Png, Csv, SaveSetup;
+};
+
+// What main needs to know before any application object exists.
+struct TEarlyOptions {
+    bool Help = false;
+    bool Headless = false;
+    QString Language;
+};
+TEarlyOptions ScanEarlyOptions(const QStringList& arguments);
+
+// The arguments after the program's name; throws TOptionsError.
+TOptions ParseOptions(const QStringList& arguments);
+
+QString HelpText();

@@ -19,7 +19,7 @@ namespace {
 void Measure(int markets, double seconds)
 {
     model::TRandom random;
-    TMovePlate plate;
+    TMovePlate plate(0); // unpaced: as many frames as the machine gives
     plate.show();
     auto* area = plate.findChild<TImageControl*>(QStringLiteral("ImagePaint"));
     for (int i = 0; i < markets; ++i) {
@@ -31,7 +31,7 @@ void Measure(int markets, double seconds)
     QTest::qWait(200); // settle
     const long long frames0 = plate.FrameCount();
     const auto times0 = plate.FrameTimes();
-    const double paint0 = area->PaintSeconds();
+    const double convert0 = area->ConvertSeconds();
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(static_cast<int>(seconds * 1000));
@@ -39,13 +39,12 @@ void Measure(int markets, double seconds)
     const double frames = static_cast<double>(plate.FrameCount() - frames0);
     const auto& t = plate.FrameTimes();
     const double perFrame = 1000 / frames;
-    std::printf("%6d markets: %8.0f frames/s; per frame %.3f ms: model %.3f, pictures %.3f, present %.3f, "
-                "screen conversion %.3f, rest (event loop, painting) %.3f\n",
-                markets, frames / elapsed, elapsed * perFrame, (t.Model - times0.Model) * perFrame,
-                (t.Pictures - times0.Pictures) * perFrame, (t.Present - times0.Present) * perFrame,
-                (area->PaintSeconds() - paint0) * perFrame,
-                (elapsed - (t.Model - times0.Model) - (t.Pictures - times0.Pictures) - (t.Present - times0.Present) -
-                 (area->PaintSeconds() - paint0)) * perFrame);
+    const double model = t.Model - times0.Model, pictures = t.Pictures - times0.Pictures,
+                 present = t.Present - times0.Present, convert = area->ConvertSeconds() - convert0;
+    std::printf("%6d markets: %8.0f frames/s; per frame %.3f ms: model %.3f, pictures %.3f, present %.3f "
+                "(of which screen conversion %.3f), rest (event loop, painting) %.3f\n",
+                markets, frames / elapsed, elapsed * perFrame, model * perFrame, pictures * perFrame,
+                present * perFrame, convert * perFrame, (elapsed - model - pictures - present) * perFrame);
 }
 
 } // namespace

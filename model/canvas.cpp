@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace model {
 
@@ -99,7 +100,7 @@ TSpan EllipseSpan(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t y)
 TSurface::TSurface(int32_t width, int32_t height, TColor fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill),
-      touched_(static_cast<size_t>(height_), uint8_t{1})
+      touched_(static_cast<size_t>(height_), uint8_t{1}), versions_(static_cast<size_t>(height_), 0)
 {
 }
 
@@ -333,9 +334,7 @@ void CopyRect(const TSurface& source, TSurface& target, int32_t width, int32_t h
 
 std::unique_ptr<TBitmap> CopyOf(const TBitmap& bitmap)
 {
-    auto copy = std::make_unique<TBitmap>(bitmap.Surface.Width(), bitmap.Surface.Height());
-    CopyRect(bitmap.Surface, copy->Surface, bitmap.Surface.Width(), bitmap.Surface.Height());
-    return copy;
+    return std::make_unique<TBitmap>(bitmap.Surface);
 }
 
 } // namespace model

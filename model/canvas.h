@@ -24,13 +24,13 @@ public:
     TColor Pixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
     void SetPixel(int32_t x, int32_t y, TColor c)
     {
-        touched_[static_cast<size_t>(y)] = 1;
+        Touch(y);
         pixels_[Index(x, y)] = c;
     }
     // A row to write to; it counts as touched.
     TColor* Row(int32_t y)
     {
-        touched_[static_cast<size_t>(y)] = 1;
+        Touch(y);
         return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
     }
     const TColor* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
@@ -50,6 +50,9 @@ public:
     // up to date can find what others painted since it last looked.
     bool RowTouched(int32_t y) const { return touched_[static_cast<size_t>(y)] != 0; }
     void ForgetTouches() { std::fill(touched_.begin(), touched_.end(), uint8_t{0}); }
+    // Counts the writes to a row, for a second watcher that must not forget the
+    // touches for the first: a row whose count moved has changed.
+    uint32_t RowVersion(int32_t y) const { return versions_[static_cast<size_t>(y)]; }
 
     bool operator==(const TSurface& other) const
     {
@@ -57,12 +60,18 @@ public:
     }
 
 private:
+    void Touch(int32_t y)
+    {
+        touched_[static_cast<size_t>(y)] = 1;
+        ++versions_[static_cast<size_t>(y)];
+    }
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
 
     int32_t width_ = 0;
     int32_t height_ = 0;
     std::vector<TColor> pixels_;
     std::vector<uint8_t> touched_;
+    std::vector<uint32_t> versions_;
 };
 
 enum class TPenStyle { psSolid };
@@ -139,6 +148,8 @@ private:
 class TBitmap {
 public:
     TBitmap(int32_t width, int32_t height, TColor fill = clWhite) : Surface(width, height, fill), Canvas(Surface) {}
+    // The pixels of the surface, with a fresh canvas.
+    explicit TBitmap(const TSurface& pixels) : Surface(pixels), Canvas(Surface) {}
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 

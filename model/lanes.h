@@ -56,6 +56,8 @@ inline I4 or_si128(I4 a, I4 b) { return _mm_or_si128(a, b); }
 inline I4 xor_si128(I4 a, I4 b) { return _mm_xor_si128(a, b); }
 inline I4 cmpeq_epi32(I4 a, I4 b) { return _mm_cmpeq_epi32(a, b); }
 inline I4 unpacklo_epi64(I4 a, I4 b) { return _mm_unpacklo_epi64(a, b); }
+inline I4 slli_epi32(I4 a, int n) { return _mm_sll_epi32(a, _mm_cvtsi32_si128(n)); }
+inline I4 srli_epi32(I4 a, int n) { return _mm_srl_epi32(a, _mm_cvtsi32_si128(n)); }
 
 #else
 
@@ -153,6 +155,8 @@ inline I4 or_si128(I4 a, I4 b) { return detail::EachI(a, b, [](uint32_t x, uint3
 inline I4 xor_si128(I4 a, I4 b) { return detail::EachI(a, b, [](uint32_t x, uint32_t y) { return x ^ y; }); }
 inline I4 cmpeq_epi32(I4 a, I4 b) { return detail::EachI(a, b, [](uint32_t x, uint32_t y) { return x == y ? 0xFFFFFFFFu : 0u; }); }
 inline I4 unpacklo_epi64(I4 a, I4 b) { return {{a.V[0], a.V[1], b.V[0], b.V[1]}}; }
+inline I4 slli_epi32(I4 a, int n) { return {{a.V[0] << n, a.V[1] << n, a.V[2] << n, a.V[3] << n}}; }
+inline I4 srli_epi32(I4 a, int n) { return {{a.V[0] >> n, a.V[1] >> n, a.V[2] >> n, a.V[3] >> n}}; }
 
 #endif
 

@@ -39,9 +39,15 @@ TFrameControls TSimulation::FrameControls() const
     return c;
 }
 
+// The picture is created white at its first use; after a frame it is taken
+// from the field before anything is painted on it.
 TBitmap& TSimulation::PictureForPainting()
 {
     if (!picture_) picture_ = std::make_unique<TBitmap>(area_.Width, area_.Height, clWhite);
+    if (pictureIsField_) {
+        CopyRect(fieldBitmap_->Surface, picture_->Surface, area_.Width, area_.Height);
+        pictureIsField_ = false;
+    }
     return *picture_;
 }
 
@@ -60,8 +66,7 @@ void TSimulation::Frame(const std::array<TBitmap*, GraphCount>* graphs)
         DrawGraphCurves(grid_, markets_[0], targets[0], targets[1], targets[2], Ticked(TCheckBoxId::cb_showG),
                         fieldBitmap_->Canvas);
     }
-    const TSurface& field = fieldBitmap_->Surface;
-    CopyRect(field, PictureForPainting().Surface, field.Width(), field.Height());
+    pictureIsField_ = true; // the whole field copied into the drawing area's picture
 }
 
 void TSimulation::SetControls(const TControls& controls)

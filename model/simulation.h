@@ -108,9 +108,9 @@ public:
     const TRandom& Random() const { return random_; }
     const TBitmap& FieldBitmap() const { return *fieldBitmap_; }
     // The drawing area's picture as it shows now; null until the first frame or
-    // click paints on it.
-    TBitmap* Picture() { return picture_.get(); }
-    const TBitmap* Picture() const { return picture_.get(); }
+    // click paints on it. After a frame it is the field bitmap itself, which the
+    // frame copies in whole; a click paints on a copy of its own.
+    const TBitmap* Picture() const { return pictureIsField_ ? fieldBitmap_.get() : picture_.get(); }
     long long FrameCount() const { return frameCount_; }
 
     // What one frame reads of the controls.
@@ -139,6 +139,7 @@ private:
     TMotion motion_;
     std::unique_ptr<TBitmap> fieldBitmap_;
     std::unique_ptr<TBitmap> picture_;
+    bool pictureIsField_ = false;
     TFieldComposer composer_;
     TCellSweep sweep_ = nullptr;
     long long frameCount_ = 0;

@@ -108,7 +108,7 @@ void TMovePlate::ShowGraphProblems()
         QLabel* label = graphProblems_[i];
         const QString& problem = graphPictures_[i]->Problem();
         if (problem.isEmpty()) {
-            label->hide();
+            if (!label->isHidden()) label->hide();
             continue;
         }
         const QString text = problem + QStringLiteral(" Es wird weiter versucht.");
@@ -117,6 +117,6 @@ void TMovePlate::ShowGraphProblems()
             label->setFixedWidth(graphs_[i]->width());
             label->adjustSize();
         }
-        label->show();
+        if (label->isHidden()) label->show();
     }
 }

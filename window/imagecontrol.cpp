@@ -4,7 +4,10 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -14,7 +17,7 @@ TImageControl::TImageControl(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-model::TBitmap& TImageControl::Picture()
+const model::TBitmap& TImageControl::Picture()
 {
     if (!shown()) picture_ = std::make_unique<model::TBitmap>(width(), height(), model::clWhite);
     return *shown();
@@ -22,34 +25,57 @@ model::TBitmap& TImageControl::Picture()
 
 void TImageControl::SetPicture(std::unique_ptr<model::TBitmap> picture)
 {
+    // The same picture again (a graph whose curves did not change) needs no repaint.
+    if (picture && picture_ && !external_ && picture->Surface == picture_->Surface) return;
     picture_ = std::move(picture);
     external_ = nullptr;
     RequestRepaint();
 }
 
-void TImageControl::ShowPicture(model::TBitmap* picture)
+void TImageControl::ShowPicture(const model::TBitmap* picture)
 {
+    if (picture != external_) converted_ = nullptr; // converted whole at first
     external_ = picture;
     picture_.reset();
     RequestRepaint();
 }
 
+// The rows of the picture painted since the last time go into the screen's
+// pixel format now, and only they are repainted.
 void TImageControl::RequestRepaint()
 {
-    update();
+    const model::TBitmap* picture = shown();
+    if (!picture) {
+        update();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const model::TSurface& s = picture->Surface;
+    const bool whole = converted_ != picture || screen_.width() != s.Width() || screen_.height() != s.Height();
+    if (whole) {
+        screen_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
+        versions_.assign(static_cast<size_t>(s.Height()), 0);
+        converted_ = picture;
+    }
+    int32_t first = s.Height(), last = -1;
+    for (int32_t y = 0; y < s.Height(); ++y) {
+        uint32_t& seen = versions_[static_cast<size_t>(y)];
+        if (!whole && s.RowVersion(y) == seen) continue;
+        ConvertRows(s, screen_, y, y + 1);
+        seen = s.RowVersion(y);
+        first = std::min(first, y);
+        last = y;
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, s.Width() >= width() && s.Height() >= height());
+    if (last >= first) update(QRect(0, first, s.Width(), last - first + 1));
+    convertSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void TImageControl::paintEvent(QPaintEvent*)
+void TImageControl::paintEvent(QPaintEvent* event)
 {
     if (!shown()) return;
-    const auto start = std::chrono::steady_clock::now();
-    const model::TSurface& s = shown()->Surface;
-    if (shown_.width() != s.Width() || shown_.height() != s.Height())
-        shown_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
-    ConvertRows(s, shown_, 0, s.Height());
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), shown_);
-    paintSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    painter.drawImage(event->rect().topLeft(), screen_, event->rect());
 }
 
 void TImageControl::mousePressEvent(QMouseEvent* event)

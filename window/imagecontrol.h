@@ -8,23 +8,25 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class TImageControl : public QWidget {
     Q_OBJECT
 public:
     explicit TImageControl(QWidget* parent);
 
-    // The picture, created white at the control's size the first time it is used.
-    model::TBitmap& Picture();
+    // The picture shown; a white one at the control's size when there is none.
+    const model::TBitmap& Picture();
     bool HasPicture() const { return shown() != nullptr; }
     // Replaces the picture (a freshly loaded bitmap with its own canvas).
     void SetPicture(std::unique_ptr<model::TBitmap> picture);
     // Shows a picture that others own and paint on (null: none).
-    void ShowPicture(model::TBitmap* picture);
-    // Asks for a repaint at the next opportunity; the picture is shown as it is then.
+    void ShowPicture(const model::TBitmap* picture);
+    // The rows painted on the picture since the last call are turned into the
+    // screen's pixel format, and repainted at the next opportunity.
     void RequestRepaint();
     // Time spent turning the picture into the screen's format, in seconds.
-    double PaintSeconds() const { return paintSeconds_; }
+    double ConvertSeconds() const { return convertSeconds_; }
 
 signals:
     void Clicked();
@@ -40,11 +42,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }
+    const model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }
 
     std::unique_ptr<model::TBitmap> picture_;
-    model::TBitmap* external_ = nullptr;
-    QImage shown_; // the picture in the screen's pixel format
+    const model::TBitmap* external_ = nullptr;
+    QImage screen_;                             // the picture in the screen's pixel format
+    const model::TBitmap* converted_ = nullptr; // the picture screen_ holds
+    std::vector<uint32_t> versions_;            // of its rows when they were converted
     bool leftPressed_ = false;
-    double paintSeconds_ = 0;
+    double convertSeconds_ = 0;
 };

@@ -1,11 +1,57 @@
 #include "surfaceimage.h"
 
+#include "lanes.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
+namespace {
+
+// 0x00BBGGRR to 0xFFRRGGBB: red and blue change places, the top byte is set.
+inline uint32_t ScreenPixel(model::TColor c) { return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// One byte shuffle does it where the processor has SSSE3 (nearly every x86-64
+// in use): the conversion then costs little more than a copy.
+__attribute__((target("ssse3"))) void ConvertRowShuffled(const model::TColor* from, uint32_t* to, int32_t width)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(_mm_shuffle_epi8(c, order), alpha));
+    }
+    for (; x < width; ++x) to[x] = ScreenPixel(from[x]);
+}
+
+const bool HasShuffle = __builtin_cpu_supports("ssse3");
+#endif
+
+} // namespace
+
 void ConvertRows(const model::TSurface& surface, QImage& image, int32_t first, int32_t last)
 {
+#if defined(__x86_64__) || defined(__i386__)
+    if (HasShuffle) {
+        for (int32_t y = first; y < last; ++y)
+            ConvertRowShuffled(surface.Row(y), reinterpret_cast<uint32_t*>(image.scanLine(y)), surface.Width());
+        return;
+    }
+#endif
+    using namespace model::lanes;
+    const I4 alpha = set1_epi32(static_cast<int>(0xFF000000u)), low = set1_epi32(0xFF), green = set1_epi32(0xFF00);
     for (int32_t y = first; y < last; ++y) {
         const model::TColor* from = surface.Row(y);
         auto* to = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int32_t x = 0; x < surface.Width(); ++x) to[x] = 0xFF000000u | (__builtin_bswap32(from[x]) >> 8);
+        int32_t x = 0;
+        for (; x + 4 <= surface.Width(); x += 4) {
+            const I4 c = loadu_si128(reinterpret_cast<const I4*>(from + x));
+            const I4 red = slli_epi32(and_si128(c, low), 16), blue = and_si128(srli_epi32(c, 16), low);
+            storeu_si128(reinterpret_cast<I4*>(to + x), or_si128(or_si128(alpha, red), or_si128(and_si128(c, green), blue)));
+        }
+        for (; x < surface.Width(); ++x) to[x] = ScreenPixel(from[x]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -40,8 +41,7 @@ void TImageControl::ShowPicture(const model::TBitmap* picture)
     RequestRepaint();
 }
 
-// The rows of the picture painted since the last time go into the screen's
-// pixel format now, and only they are repainted.
+// Only the rows of the picture painted since the last time are repainted.
 void TImageControl::RequestRepaint()
 {
     const model::TBitmap* picture = shown();
@@ -49,11 +49,9 @@ void TImageControl::RequestRepaint()
         update();
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
     const model::TSurface& s = picture->Surface;
-    const bool whole = converted_ != picture || screen_.width() != s.Width() || screen_.height() != s.Height();
+    const bool whole = converted_ != picture || versions_.size() != static_cast<size_t>(s.Height());
     if (whole) {
-        screen_ = QImage(s.Width(), s.Height(), QImage::Format_RGB32);
         versions_.assign(static_cast<size_t>(s.Height()), 0);
         converted_ = picture;
     }
@@ -61,21 +59,42 @@ void TImageControl::RequestRepaint()
     for (int32_t y = 0; y < s.Height(); ++y) {
         uint32_t& seen = versions_[static_cast<size_t>(y)];
         if (!whole && s.RowVersion(y) == seen) continue;
-        ConvertRows(s, screen_, y, y + 1);
         seen = s.RowVersion(y);
         first = std::min(first, y);
         last = y;
     }
     setAttribute(Qt::WA_OpaquePaintEvent, s.Width() >= width() && s.Height() >= height());
     if (last >= first) update(QRect(0, first, s.Width(), last - first + 1));
-    convertSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void TImageControl::paintEvent(QPaintEvent* event)
 {
-    if (!shown()) return;
+    const model::TBitmap* picture = shown();
+    if (!picture) return;
+    const model::TSurface& s = picture->Surface;
+    const QRect area = event->rect() & visibleRegion().boundingRect() & QRect(0, 0, s.Width(), s.Height());
+    if (area.isEmpty()) return;
+    const auto start = std::chrono::steady_clock::now();
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), screen_, event->rect());
+    // Straight into the window's picture when it is a 32-bit RGB image (as on
+    // X11 and offscreen) at a whole-pixel offset, and nothing lies over this
+    // control: one pass from the model's pixels to the screen's.
+    auto* target = painter.paintEngine() ? dynamic_cast<QImage*>(painter.paintEngine()->paintDevice()) : nullptr;
+    const QTransform& t = painter.deviceTransform();
+    const QPoint at(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    const bool direct = target && t.type() <= QTransform::TxTranslate && at == QPointF(t.dx(), t.dy()) &&
+                        (target->format() == QImage::Format_RGB32 ||
+                         target->format() == QImage::Format_ARGB32_Premultiplied) &&
+                        findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+                        QRect(QPoint(0, 0), target->size()).contains(area.translated(at));
+    if (direct) {
+        ConvertRect(s, *target, area.x(), area.y(), area.width(), area.height(), at.x(), at.y());
+    } else {
+        QImage part(area.size(), QImage::Format_RGB32);
+        ConvertRect(s, part, area.x(), area.y(), area.width(), area.height(), -area.x(), -area.y());
+        painter.drawImage(area.topLeft(), part);
+    }
+    convertSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void TImageControl::mousePressEvent(QMouseEvent* event)

@@ -22,10 +22,10 @@ public:
     void SetPicture(std::unique_ptr<model::TBitmap> picture);
     // Shows a picture that others own and paint on (null: none).
     void ShowPicture(const model::TBitmap* picture);
-    // The rows painted on the picture since the last call are turned into the
-    // screen's pixel format, and repainted at the next opportunity.
+    // The rows painted on the picture since the last call are repainted at the
+    // next opportunity, as the picture is then.
     void RequestRepaint();
-    // Time spent turning the picture into the screen's format, in seconds.
+    // Time spent painting the picture in the screen's format, in seconds.
     double ConvertSeconds() const { return convertSeconds_; }
 
 signals:
@@ -46,9 +46,8 @@ private:
 
     std::unique_ptr<model::TBitmap> picture_;
     const model::TBitmap* external_ = nullptr;
-    QImage screen_;                             // the picture in the screen's pixel format
-    const model::TBitmap* converted_ = nullptr; // the picture screen_ holds
-    std::vector<uint32_t> versions_;            // of its rows when they were converted
+    const model::TBitmap* converted_ = nullptr; // the picture whose rows were last seen
+    std::vector<uint32_t> versions_;            // of its rows then
     bool leftPressed_ = false;
     double convertSeconds_ = 0;
 };

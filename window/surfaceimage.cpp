@@ -31,33 +31,33 @@ const bool HasShuffle = __builtin_cpu_supports("ssse3");
 
 } // namespace
 
-void ConvertRows(const model::TSurface& surface, QImage& image, int32_t first, int32_t last)
+void ConvertRect(const model::TSurface& surface, QImage& image, int32_t x, int32_t y, int32_t width, int32_t height,
+                 int32_t dx, int32_t dy)
 {
+    for (int32_t row = y; row < y + height; ++row) {
+        const model::TColor* from = surface.Row(row) + x;
+        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(row + dy)) + x + dx;
 #if defined(__x86_64__) || defined(__i386__)
-    if (HasShuffle) {
-        for (int32_t y = first; y < last; ++y)
-            ConvertRowShuffled(surface.Row(y), reinterpret_cast<uint32_t*>(image.scanLine(y)), surface.Width());
-        return;
-    }
-#endif
-    using namespace model::lanes;
-    const I4 alpha = set1_epi32(static_cast<int>(0xFF000000u)), low = set1_epi32(0xFF), green = set1_epi32(0xFF00);
-    for (int32_t y = first; y < last; ++y) {
-        const model::TColor* from = surface.Row(y);
-        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        int32_t x = 0;
-        for (; x + 4 <= surface.Width(); x += 4) {
-            const I4 c = loadu_si128(reinterpret_cast<const I4*>(from + x));
-            const I4 red = slli_epi32(and_si128(c, low), 16), blue = and_si128(srli_epi32(c, 16), low);
-            storeu_si128(reinterpret_cast<I4*>(to + x), or_si128(or_si128(alpha, red), or_si128(and_si128(c, green), blue)));
+        if (HasShuffle) {
+            ConvertRowShuffled(from, to, width);
+            continue;
         }
-        for (; x < surface.Width(); ++x) to[x] = ScreenPixel(from[x]);
+#endif
+        using namespace model::lanes;
+        const I4 alpha = set1_epi32(static_cast<int>(0xFF000000u)), low = set1_epi32(0xFF), green = set1_epi32(0xFF00);
+        int32_t i = 0;
+        for (; i + 4 <= width; i += 4) {
+            const I4 c = loadu_si128(reinterpret_cast<const I4*>(from + i));
+            const I4 red = slli_epi32(and_si128(c, low), 16), blue = and_si128(srli_epi32(c, 16), low);
+            storeu_si128(reinterpret_cast<I4*>(to + i), or_si128(or_si128(alpha, red), or_si128(and_si128(c, green), blue)));
+        }
+        for (; i < width; ++i) to[i] = ScreenPixel(from[i]);
     }
 }
 
 QImage SurfaceImage(const model::TSurface& surface)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-    ConvertRows(surface, image, 0, surface.Height());
+    ConvertRect(surface, image, 0, 0, surface.Width(), surface.Height(), 0, 0);
     return image;
 }

@@ -5,9 +5,10 @@
 
 #include <QImage>
 
-// The rows first..last-1 of the surface into the image (of the same size,
-// Format_RGB32): 0x00BBGGRR to 0xFFRRGGBB.
-void ConvertRows(const model::TSurface& surface, QImage& image, int32_t first, int32_t last);
+// The block x, y, width, height of the surface into a 32-bit RGB image, moved
+// by (dx, dy): 0x00BBGGRR to 0xFFRRGGBB. The block must lie on both.
+void ConvertRect(const model::TSurface& surface, QImage& image, int32_t x, int32_t y, int32_t width, int32_t height,
+                 int32_t dx, int32_t dy);
 
 // The whole surface as a new image.
 QImage SurfaceImage(const model::TSurface& surface);

@@ -39,18 +39,22 @@ public:
 private:
     void Answer()
     {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->close();
-            for (QAction* a : menu->actions())
-                if (a->text() == MenuEntry) QTimer::singleShot(0, a, &QAction::trigger); // once this answer returns
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
             ++FileDialogs;
             if (!Filter.isEmpty()) dialog->selectNameFilter(Filter);
             dialog->selectFile(File);
             QMetaObject::invokeMethod(dialog, "accept");
-        } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             Messages << box->text();
             box->accept();
+        } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->close();
+            for (QAction* a : menu->actions())
+                if (!MenuEntry.isEmpty() && a->text() == MenuEntry) {
+                    MenuEntry.clear();
+                    QTimer::singleShot(0, a, &QAction::trigger); // once this answer returns
+                }
         }
     }
     QTimer timer_;

@@ -1,6 +1,6 @@
 #include "labels.h"
 
-#include <charconv>
+#include <cstdlib>
 
 namespace model {
 
@@ -11,13 +11,15 @@ std::string FormatInteger(int32_t position)
 
 std::string FormatTenths(int32_t position, std::string_view decimalSeparator)
 {
-    // std::to_chars ignores the C locale, so the point is ours to replace.
-    char buffer[64];
-    const double value = static_cast<double>(position) / 10;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    if (const size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator.empty() ? std::string_view(".") : decimalSeparator);
+    // A 32-bit position has at most ten digits, so the tenths are exact in
+    // integers; no locale and no floating-point formatting is involved.
+    const int64_t p = position;
+    std::string text = p < 0 ? "-" : "";
+    text += std::to_string(std::llabs(p) / 10);
+    if (const int64_t tenth = std::llabs(p) % 10; tenth != 0) {
+        text += decimalSeparator.empty() ? std::string_view(".") : decimalSeparator;
+        text += static_cast<char>('0' + tenth);
+    }
     return text;
 }
 

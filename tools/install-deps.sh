@@ -2,6 +2,7 @@
 # Installs what the project needs from Debian's packages, and nothing when all of it is present.
 #   install-deps.sh          what building and running the program needs
 #   install-deps.sh --tests  also what the test suite, the benchmarks and the fuzzers need
+#   install-deps.sh --web    what building and serving the web edition needs
 set -euo pipefail
 
 packages=(
@@ -10,13 +11,17 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
+web=(emscripten python3 fonts-wine)
+if [ "${1:-}" = "--web" ]; then
+    packages=(cmake "${web[@]}")
+elif [ "${1:-}" = "--tests" ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb libx11-dev libxtst-dev
         clang libclang-rt-14-dev
         g++-aarch64-linux-gnu qemu-user
         desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils
+        "${web[@]}" chromium
     )
 fi
 

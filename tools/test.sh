@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the Release build with its
-# unit, window, picture, end-to-end and install tests, the same tests (but the
-# end-to-end and install ones) under AddressSanitizer and UndefinedBehaviorSanitizer,
+# unit, window, picture, end-to-end, install and web tests (the web edition built
+# with emscripten, in headless Chromium), the same tests (but the end-to-end,
+# install and web ones) under AddressSanitizer and UndefinedBehaviorSanitizer,
 # a short run of each fuzzer, and the model's and the equivalence tests built for
 # ARM64 and run under qemu-user.
 set -euo pipefail
@@ -32,7 +33,7 @@ step "AddressSanitizer + UndefinedBehaviorSanitizer"
 build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLAECHE_SANITIZE=ON -DFLAECHE_BENCH=OFF -DFLAECHE_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-    ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'e2e|install|fuzz'
+    ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'e2e|install|fuzz|web'
 
 step "Fuzzers, briefly"
 targets="canvas_fuzzer picture_fuzzer" \

@@ -1,0 +1,180 @@
+// What the desktop shows after a script of user actions: the desktop model
+// (x87 extended precision) driven like the window drives it, with the graph
+// pictures read by the window's own loader. The browser test replays the same
+// script on the page and compares the pixels.
+//
+//   web_expect SCRIPT RESOURCES OUTDIR
+//   web_expect --open FILE   prints what the desktop says of a setup file:
+//                            "ok", or its message
+//
+// Script lines:  move X Y | click X Y | bar NAME POSITION | tick NAME 0|1 |
+//                delete | attract | frames COUNT (run frames until the model
+//                has run COUNT in all) | snapshot NAME | csv NAME | setup NAME
+// A snapshot writes OUTDIR/NAME.rgba: the drawing area (825 × 530, all zero
+// before anything is painted), then Graph1, Graph2 and Graph3 at their
+// controls' sizes (132 × 108, 104, 104; black around the picture), RGBA.
+// csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports;
+// setup writes OUTDIR/NAME.setup.txt: the session's setup, one number a line
+// in the order of the web's C API, steps with 17 significant digits; and
+// OUTDIR/NAME.json, the desktop's setup file of it.
+#include "pictureloader.h"
+#include "setupfile.h"
+
+#include "controls.h"
+#include "export.h"
+#include "graphs.h"
+#include "simulation.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int32_t GraphWidth = 132;
+const char* const GraphFiles[] = {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"};
+
+std::unique_ptr<model::TBitmap> Copy(const model::TBitmap& b)
+{
+    auto copy = std::make_unique<model::TBitmap>(b.Surface.Width(), b.Surface.Height());
+    copy->Surface = b.Surface;
+    return copy;
+}
+
+void AppendRgba(std::string& out, model::TColor c)
+{
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>((c >> 8) & 0xFF);
+    out += static_cast<char>((c >> 16) & 0xFF);
+    out += static_cast<char>(0xFF);
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::cerr << "web_expect: " << what << '\n';
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--open") {
+        try {
+            OpenSetup(QString::fromLocal8Bit(argv[2]));
+            std::cout << "ok\n";
+        } catch (const TSetupFileError& e) {
+            std::cout << e.what() << '\n';
+        }
+        return 0;
+    }
+    if (argc != 4) Fail("usage: web_expect SCRIPT RESOURCES OUTDIR");
+    std::ifstream script(argv[1]);
+    if (!script) Fail(std::string("cannot read ") + argv[1]);
+    const std::string resources = argv[2], outDir = argv[3];
+
+    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> plain, shown;
+    for (size_t i = 0; i < model::GraphCount; ++i) {
+        plain[i] = LoadPicture(QString::fromStdString(resources + "/" + GraphFiles[i]));
+        shown[i] = Copy(*plain[i]);
+    }
+
+    model::TSimulation simulation;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::istringstream in(line);
+        std::string action;
+        if (!(in >> action)) continue;
+        const auto bad = [&] { Fail("line " + std::to_string(number) + ": " + line); };
+        if (action == "move" || action == "click") {
+            int32_t x = 0, y = 0;
+            if (!(in >> x >> y)) bad();
+            simulation.ImagePaintMouseMove(x, y);
+            if (action == "click") simulation.ImagePaintClick();
+        } else if (action == "bar") {
+            std::string name;
+            int32_t position = 0;
+            if (!(in >> name >> position)) bad();
+            const auto bar = model::ScrollBarNamed(name);
+            if (!bar) bad();
+            simulation.SetPosition(*bar, position);
+        } else if (action == "tick") {
+            std::string name;
+            int ticked = 0;
+            if (!(in >> name >> ticked)) bad();
+            const auto box = model::CheckBoxNamed(name);
+            if (!box) bad();
+            simulation.SetTicked(*box, ticked != 0);
+        } else if (action == "delete") {
+            simulation.B_delMarktClick();
+            for (size_t i = 0; i < model::GraphCount; ++i) shown[i] = Copy(*plain[i]);
+        } else if (action == "attract") {
+            simulation.Button2MouseUp();
+        } else if (action == "frames") {
+            long long count = 0;
+            if (!(in >> count) || count < simulation.FrameCount()) bad();
+            while (simulation.FrameCount() < count) {
+                // As the window's frame: fresh pictures when there is a market.
+                const bool graphs = !simulation.Markets().Empty();
+                std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> pictures;
+                std::array<model::TBitmap*, model::GraphCount> targets{};
+                if (graphs)
+                    for (size_t i = 0; i < model::GraphCount; ++i) {
+                        pictures[i] = Copy(*plain[i]);
+                        targets[i] = pictures[i].get();
+                    }
+                simulation.Frame(&targets);
+                if (graphs)
+                    for (size_t i = 0; i < model::GraphCount; ++i) shown[i] = std::move(pictures[i]);
+            }
+        } else if (action == "snapshot") {
+            std::string name;
+            if (!(in >> name)) bad();
+            std::string out;
+            const model::TDrawingArea& area = simulation.Area();
+            if (const model::TBitmap* picture = simulation.Picture()) {
+                for (int32_t y = 0; y < area.Height; ++y)
+                    for (int32_t x = 0; x < area.Width; ++x) AppendRgba(out, picture->Surface.Pixel(x, y));
+            } else {
+                out.append(static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height) * 4, '\0');
+            }
+            for (size_t i = 0; i < model::GraphCount; ++i) {
+                const model::TSurface& s = shown[i]->Surface;
+                for (int32_t y = 0; y < model::GraphHeights[i]; ++y)
+                    for (int32_t x = 0; x < GraphWidth; ++x)
+                        AppendRgba(out, s.Contains(x, y) ? s.Pixel(x, y) : model::clBlack);
+            }
+            std::ofstream file(outDir + "/" + name + ".rgba", std::ios::binary);
+            file.write(out.data(), static_cast<std::streamsize>(out.size()));
+            if (!file) Fail("cannot write " + outDir + "/" + name + ".rgba");
+        } else if (action == "csv") {
+            std::string name;
+            if (!(in >> name)) bad();
+            std::ofstream(outDir + "/" + name + ".cells.csv", std::ios::binary) << model::CellsCsv(simulation);
+            std::ofstream(outDir + "/" + name + ".curves.csv", std::ios::binary) << model::CurvesCsv(simulation);
+        } else if (action == "setup") {
+            std::string name;
+            if (!(in >> name)) bad();
+            const model::TSetup setup = simulation.Setup();
+            std::ofstream file(outDir + "/" + name + ".setup.txt");
+            file.precision(17);
+            for (int32_t p : setup.Controls.Positions) file << p << '\n';
+            for (bool t : setup.Controls.Ticked) file << (t ? 1 : 0) << '\n';
+            file << setup.RandomState << '\n' << setup.AttractSign << '\n' << setup.MouseX << '\n' << setup.MouseY << '\n'
+                 << setup.Markets.size() << '\n';
+            for (const model::TMarketState& m : setup.Markets)
+                file << m.X << '\n' << m.Y << '\n' << m.StepX << '\n' << m.StepY << '\n' << m.Kind << '\n' << m.FillColor << '\n';
+            const QByteArray json = SetupJson(setup);
+            std::ofstream(outDir + "/" + name + ".json", std::ios::binary).write(json.constData(), json.size());
+        } else {
+            bad();
+        }
+    }
+    return 0;
+}

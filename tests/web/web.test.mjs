@@ -1,0 +1,263 @@
+// The web edition in a real browser against the desktop model: the same user
+// actions on the page and, through web_expect, on the desktop model; the page's
+// canvases must show the desktop's pixels.
+//   node --test web.test.mjs   with FLAECHE_SITE (the built page),
+//   FLAECHE_EXPECT (web_expect) and FLAECHE_RESOURCES (the graph pictures);
+//   FLAECHE_CASES=precision runs only the half-way case, =main all others.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { differences, expectation, launch, openPage, serve, Session } from "./browser.mjs";
+
+const site = process.env.FLAECHE_SITE;
+const program = process.env.FLAECHE_EXPECT;
+const resources = process.env.FLAECHE_RESOURCES;
+const cases = process.env.FLAECHE_CASES ?? "all";
+
+let server, chromium;
+before(async () => {
+    for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources]])
+        assert.ok(value && existsSync(value), `${name} must name what the test needs (${value})`);
+    assert.ok(existsSync(join(site, "flaechennutzung.wasm")), `no web build in ${site}: run bash tools/web.sh --build`);
+    server = await serve(site);
+    chromium = await launch();
+});
+after(async () => {
+    await chromium?.close();
+    server?.close();
+});
+
+// Every snapshot of the session equals the desktop's after the same script.
+function assertSamePixels(session) {
+    const expected = expectation(program, resources, session.script);
+    try {
+        const problems = [];
+        for (const [name, shown] of session.snapshots)
+            for (const d of differences(expected.snapshot(name), shown)) problems.push(`${name}: ${d}`);
+        assert.deepEqual(problems, [], `the page differs from the desktop model:\n${problems.join("\n")}\nscript:\n${session.script.join("\n")}`);
+    } finally {
+        expected.remove();
+    }
+}
+
+async function marginColour(page) {
+    return page.$eval("#GB_Backgr", (e) => getComputedStyle(e).backgroundColor);
+}
+
+test("clicks, check boxes, range inputs, pause, motion and deleting show the desktop's pixels", { skip: cases === "precision" }, async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    try {
+        assert.equal(await s.text("Label2"), "0000");
+        assert.equal(await marginColour(page), "rgb(0, 0, 0)");
+        await s.pause();
+        assert.equal(await marginColour(page), "rgb(255, 0, 0)");
+        const frozen = await s.modelFrames();
+
+        // While paused, a click paints the markets at once; no frame runs.
+        await s.click(400, 300);
+        await s.click(100, 80);
+        await s.click(824, 529);
+        assert.equal(await s.text("Label2"), "3");
+        await s.snapshot("clicked-while-paused");
+        assert.equal(await s.modelFrames(), frozen);
+
+        await s.run(3);
+        await s.snapshot("bid-price");
+
+        // The display boxes untick each other through the model's chain: a
+        // second one ticked unticks the first, which unticks it again.
+        await s.toggle("cb_Umsatz");
+        const none = { cb_Umsatz: false, cb_bidPrice: false, CB_ProdKost: false };
+        assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none });
+        await s.toggle("cb_Umsatz");
+        assert.deepEqual(await s.ticks(), { ...(await s.ticks()), ...none, cb_Umsatz: true });
+        // Settings without half-way cases: here even a 128-bit quad would
+        // agree with extended precision on every distance.
+        await s.slide("SB_KundSens", 25);
+        assert.equal(await s.text("Lbl_KundSens"), "2,5");
+        await s.slide("SB_BetrGr", 63);
+        assert.equal(await s.text("Lbl_BetrGr"), "63");
+        await s.run(2);
+        await s.snapshot("revenue");
+
+        await s.toggle("cb_Umsatz");
+        await s.toggle("CB_ProdKost");
+        await s.slide("SB_TransKostAbh", 57);
+        await s.toggle("cb_showG");
+        await s.run(2);
+        await s.snapshot("cost");
+
+        await s.toggle("CB_ProdKost");
+        await s.toggle("CB_Distanz");
+        await s.toggle("cb_nutzSto");
+        await s.slide("Sb_PreisAb", 17);
+        await s.slide("Sb_MaxPr", 493);
+        await s.run(2);
+        await s.snapshot("distance");
+
+        // Motion: the generator, the steps and the pointer's push and pull.
+        await s.toggle("CB_Distanz");
+        await s.toggle("cb_bidPrice");
+        assert.equal((await s.ticks()).cb_bidPrice, true);
+        await s.toggle("CB_moveMarkt");
+        await s.slide("ScrollBar1", 64);
+        await s.move(395, 295);
+        await s.run(25);
+        await s.snapshot("pushed");
+        await s.attract("right");
+        await s.move(120, 90);
+        await s.run(25);
+        await s.snapshot("pulled");
+
+        // Deleting: the count shows 0 and the graphs their plain pictures.
+        await s.deleteMarkets();
+        assert.equal(await s.text("Label2"), "0");
+        await s.snapshot("deleted");
+        await s.run(2);
+        await s.snapshot("empty");
+        assert.deepEqual(errors, []);
+        assertSamePixels(s);
+    } finally {
+        await page.close();
+    }
+});
+
+// A half-way case: with vkund 0.7 a cell 550 pixels from its market has the
+// revenue 60 - 38.5 + 10 = 31.5, which extended precision makes 32 and a
+// 128-bit quad 31 (0.07 rounds to different sides of it). The revenue
+// display shows 2 V in red and green.
+test("half-way case: revenue at distance 550 with vkund 0.7, as in extended precision", { skip: cases === "main" }, async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    try {
+        await s.pause();
+        await s.slide("SB_KundSens", 7);
+        await s.toggle("cb_bidPrice");
+        await s.toggle("cb_Umsatz");
+        await s.click(5, 5);
+        await s.run(2);
+        await s.snapshot("halfway");
+        // Cell (column 49, row 78): centre (297, 471), 549.93 from (5, 5).
+        const shown = await page.$eval("#ImagePaint", (c) => [...c.getContext("2d").getImageData(297, 471, 1, 1).data]);
+        assert.deepEqual(errors, []);
+        assert.deepEqual(shown, [64, 64, 0, 255], "revenue 32 (red and green 64) at distance 550");
+        assertSamePixels(s);
+    } finally {
+        await page.close();
+    }
+});
+
+// Setups and exports: the downloads hold the desktop model's numbers after the
+// same actions; the page opens the desktop's file of the session and its own
+// saved file to the same session; a refused file leaves the session untouched,
+// with the desktop's message naming the file.
+test("setups save and open as on the desktop; exports are the model's", { skip: cases === "precision" }, async () => {
+    const dir = mkdtempSync(join(tmpdir(), "flaeche-downloads-"));
+    const { page, errors } = await openPage(chromium.browser, server.url, dir);
+    const s = new Session(page);
+    // What the desktop says of a file in `dir`.
+    const desktopSays = (name) => {
+        const run = spawnSync(program, ["--open", name], { cwd: dir, encoding: "utf8" });
+        assert.equal(run.status, 0, run.stderr);
+        return run.stdout.trim();
+    };
+    try {
+        await s.pause();
+        await s.click(300, 200);
+        await s.click(600, 400);
+        await s.toggle("CB_moveMarkt");
+        await s.slide("SB_Gewinn", 12);
+        await s.move(310, 210);
+        await s.run(7);
+        await s.attract();
+        s.script.push("setup saved", "csv saved");
+
+        const saved = (await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8");
+        const cells = (await s.download("ExportCells", dir, "zellen.csv")).toString("utf8");
+        const curves = (await s.download("ExportCurves", dir, "kurven.csv")).toString("utf8");
+        const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
+        assert.equal((await s.download("Control+s", dir, "flaechennutzung.json")).toString("utf8"), saved, "Ctrl+S saves");
+        assert.ok((await s.download("Control+e", dir, "flaechennutzung.png")).equals(png), "Ctrl+E exports the picture");
+        const json = JSON.parse(saved);
+        assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
+        assert.equal(json.format, "flaechennutzung-setup");
+        assert.equal(json.version, 1);
+        assert.equal(json.attract_sign, -1);
+        assert.deepEqual(json.mouse, { x: 310, y: 210 });
+
+        const expected = expectation(program, resources, s.script);
+        let desktopFile;
+        try {
+            const desktop = expected.file("saved.setup.txt").trim().split("\n").map(Number);
+            const web = await page.evaluate((text) => FlaecheSetup.read(text), saved);
+            assert.deepEqual(web, desktop, "the saved setup holds the desktop model's state");
+            assert.equal(cells, expected.file("saved.cells.csv"));
+            assert.equal(curves, expected.file("saved.curves.csv"));
+            desktopFile = expected.file("saved.json");
+        } finally {
+            expected.remove();
+        }
+        // The desktop reads the page's file.
+        writeFileSync(join(dir, "vom-browser.json"), saved);
+        assert.equal(desktopSays("vom-browser.json"), "ok");
+
+        // The PNG is the drawing area as shown.
+        const same = await page.evaluate(async (base64) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const copy = new OffscreenCanvas(image.width, image.height).getContext("2d");
+            copy.drawImage(image, 0, 0);
+            const a = copy.getImageData(0, 0, image.width, image.height).data;
+            const c = document.getElementById("ImagePaint");
+            const b = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            return image.width === 825 && image.height === 530 && a.every((v, i) => v === b[i]);
+        }, png.toString("base64"));
+        assert.ok(same, "the PNG shows the drawing area's pixels");
+
+        // Refused files: the page says what the desktop says, and the session stays.
+        const refused = [
+            ["zu-gross.json", (j) => { j.scroll_bars.SB_KundSens = 400; }],
+            ["neuer.json", (j) => { j.version = 2; }],
+            ["ohne-maus.json", (j) => { delete j.mouse; }],
+            ["bruch.json", (j) => { j.markets[1].x = 10.5; }],
+            ["farbe.json", (j) => { j.markets[0].colour = "red"; }],
+            ["weit.json", (j) => { j.markets[0].step_y = 1e6; }],
+            ["fern.json", (j) => { j.markets[1].y = -900; }],
+            ["art.json", (j) => { j.markets[1].kind = 3; }],
+            ["zwei-anzeigen.json", (j) => { j.check_boxes.cb_Umsatz = true; j.check_boxes.cb_bidPrice = true; }],
+            ["zeichen.json", (j) => { j.attract_sign = 0; }],
+            ["fremd.json", (j) => { j.format = "etwas anderes"; }],
+            ["zufall.json", (j) => { j.random_state = 4294967296; }],
+        ];
+        for (const [name, change] of refused) {
+            const j = JSON.parse(saved);
+            change(j);
+            writeFileSync(join(dir, name), JSON.stringify(j));
+            const message = await s.upload(join(dir, name));
+            assert.ok(message.startsWith(`„${name}“: `), message);
+            assert.equal(message, desktopSays(name));
+        }
+        assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
+
+        // The desktop's file of the session opens to it, and so does the page's own.
+        for (const [name, text] of [["vom-desktop.json", desktopFile], ["gespeichert.json", saved]]) {
+            await s.deleteMarkets();
+            await s.slide("SB_BetrGr", 40);
+            await s.toggle("cb_showG");
+            writeFileSync(join(dir, name), text);
+            assert.equal(await s.upload(join(dir, name)), `„${name}“ geöffnet.`);
+            assert.equal(await s.text("Label2"), "2");
+            assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
+            assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
+            assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved, name);
+        }
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+        rmSync(dir, { recursive: true, force: true });
+    }
+});

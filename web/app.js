@@ -1,0 +1,251 @@
+// The page over the model: the controls wired to the C API by their designed
+// names, the paced frame cycle with pause, the graph pictures, setups and exports.
+"use strict";
+
+(async () => {
+    const api = await FlaecheModule();
+    const byId = (id) => document.getElementById(id);
+    const text = (ptr) => api.UTF8ToString(ptr);
+
+    const GRAPH_FILES = ["Graph.bmp", "Graph2.bmp", "Graph3.bmp"];
+    const FRAME_INTERVAL = 1000 / 60; // at most 60 frames a second
+
+    // The user's decimal separator, as the desktop takes it from the locale.
+    const decimal = new Intl.NumberFormat().formatToParts(0.5).find((p) => p.type === "decimal")?.value ?? ".";
+    const decimalPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
+    api.stringToUTF8(decimal, decimalPtr, api.lengthBytesUTF8(decimal) + 1);
+
+    const canvas = byId("ImagePaint");
+    const field = canvas.getContext("2d");
+    const margin = byId("GB_Backgr");
+    const count = byId("Label2");
+    const message = byId("Message");
+    const labelIds = ["Label_Radius", "Lbl_BetrGr", "Lbl_TransKostAbh", "Lbl_KundSens", "Lbl_Gewinn", "Lbl_MaxPr", "Lbl_PreisAb"];
+    const bars = [], boxes = [];
+    for (let i = 0; i < api._fl_scroll_bar_count(); ++i)
+        bars.push({ input: byId(text(api._fl_scroll_bar_name(i))), label: byId(labelIds[i]) });
+    for (let i = 0; i < api._fl_check_box_count(); ++i) boxes.push(byId(text(api._fl_check_box_name(i))));
+    const graphs = [0, 1, 2].map((i) => ({
+        canvas: byId(`Graph${i + 1}`),
+        context: byId(`Graph${i + 1}`).getContext("2d"),
+        problem: byId(`Graph${i + 1}_Problem`),
+    }));
+
+    // RGBA pixels in the module's memory onto a canvas at (0, 0).
+    function put(context, ptr, width, height) {
+        const pixels = new Uint8ClampedArray(api.HEAPU8.buffer, ptr, width * height * 4);
+        context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    }
+
+    function showPicture() {
+        const ptr = api._fl_picture_rgba();
+        if (ptr) put(field, ptr, api._fl_picture_width(), api._fl_picture_height());
+    }
+
+    // A graph's picture at its top left; the rest of the control is the window's black.
+    function showGraphs() {
+        graphs.forEach((g, i) => {
+            const ptr = api._fl_graph_rgba(i);
+            if (!ptr) return;
+            g.context.fillStyle = "#000";
+            g.context.fillRect(0, 0, g.canvas.width, g.canvas.height);
+            put(g.context, ptr, api._fl_graph_width(i), api._fl_graph_height(i));
+        });
+    }
+
+    function showPosition(i) {
+        bars[i].input.value = api._fl_position(i);
+        bars[i].label.textContent = text(api._fl_label(i, decimalPtr));
+    }
+    // The model has run the boxes' chain; the page shows its ticks.
+    function showTicks() {
+        boxes.forEach((box, i) => { box.checked = api._fl_ticked(i) !== 0; });
+    }
+    const showMarketCount = () => { count.textContent = String(api._fl_market_count()); };
+
+    // The frame cycle: paced by the display, at most 60 frames a second, none
+    // while paused.
+    let paused = false, cycling = false, last = -Infinity, frames = 0;
+    function frame() {
+        if (api._fl_frame()) showGraphs();
+        showPicture();
+        ++frames;
+    }
+    function cycle(now) {
+        if (paused) {
+            cycling = false;
+            return;
+        }
+        requestAnimationFrame(cycle);
+        if (now - last < FRAME_INTERVAL - 1) return;
+        last = now;
+        frame();
+    }
+    function startCycle() {
+        if (cycling) return;
+        cycling = true;
+        requestAnimationFrame(cycle);
+    }
+
+    // The controls.
+    bars.forEach(({ input }, i) => {
+        input.min = api._fl_scroll_bar_min(i);
+        input.max = api._fl_scroll_bar_max(i);
+        input.step = 1;
+        showPosition(i);
+        input.addEventListener("input", () => {
+            api._fl_set_position(i, Number(input.value));
+            showPosition(i);
+        });
+    });
+    boxes.forEach((box, i) => {
+        box.checked = api._fl_ticked(i) !== 0;
+        box.addEventListener("change", () => {
+            api._fl_set_ticked(i, box.checked ? 1 : 0);
+            showTicks();
+        });
+    });
+
+    // The canvas pixel under the pointer.
+    function pixel(event) {
+        const r = canvas.getBoundingClientRect();
+        return [Math.floor((event.clientX - r.left) * canvas.width / r.width),
+                Math.floor((event.clientY - r.top) * canvas.height / r.height)];
+    }
+    canvas.addEventListener("mousemove", (event) => api._fl_mouse_move(...pixel(event)));
+    // A click with the left button: the pointer moves there, then the market is made.
+    canvas.addEventListener("click", (event) => {
+        if (event.button !== 0) return;
+        api._fl_mouse_move(...pixel(event));
+        api._fl_click();
+        showPicture();
+        showMarketCount();
+    });
+    const attract = byId("Button2");
+    attract.addEventListener("mouseup", () => api._fl_attract_repel());
+    attract.addEventListener("contextmenu", (event) => event.preventDefault());
+    byId("B_delMarkt").addEventListener("click", () => {
+        api._fl_delete_markets();
+        showMarketCount();
+        showGraphs();
+    });
+    byId("ButtonPause").addEventListener("click", () => {
+        paused = !paused;
+        margin.classList.toggle("paused", paused);
+        margin.classList.toggle("running", !paused);
+        if (!paused) startCycle();
+    });
+
+    // Downloads.
+    function download(blob, name) {
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement("a");
+        a.href = url;
+        a.download = name;
+        document.body.append(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+    }
+    const csv = (body) => new Blob([body], { type: "text/csv;charset=utf-8" });
+    byId("ExportPicture").addEventListener("click", () => canvas.toBlob((blob) => download(blob, "flaechennutzung.png"), "image/png"));
+    byId("ExportCells").addEventListener("click", () => download(csv(text(api._fl_cells_csv())), "zellen.csv"));
+    byId("ExportCurves").addEventListener("click", () => download(csv(text(api._fl_curves_csv())), "kurven.csv"));
+
+    // Setups.
+    function captureSetup() {
+        const countPtr = api._malloc(4);
+        const ptr = api._fl_capture_setup(countPtr);
+        const n = api.HEAP32[countPtr >> 2];
+        api._free(countPtr);
+        return Array.from(new Float64Array(api.HEAPU8.buffer, ptr, n));
+    }
+    byId("SaveSetup").addEventListener("click", () =>
+        download(new Blob([FlaecheSetup.write(captureSetup())], { type: "application/json" }), "flaechennutzung.json"));
+
+    // Opens a setup file's text; a refused one leaves the session as it was.
+    function openSetup(name, body) {
+        let values;
+        try {
+            values = FlaecheSetup.read(body);
+        } catch (e) {
+            if (!(e instanceof FlaecheSetup.SetupError)) throw e;
+            return FlaecheSetup.message(name, e.message);
+        }
+        const ptr = api._malloc(values.length * 8);
+        new Float64Array(api.HEAPU8.buffer, ptr, values.length).set(values);
+        const result = api._fl_open_setup(ptr, values.length);
+        api._free(ptr);
+        if (result >= 0) {
+            return FlaecheSetup.message(name, FlaecheSetup.problemText(result, {
+                name: text(api._fl_problem_name()), index: api._fl_problem_index(),
+                value: api._fl_problem_value(), low: api._fl_problem_low(), high: api._fl_problem_high(),
+            }));
+        }
+        if (result === -2) return FlaecheSetup.message(name, FlaecheSetup.problemText(-1, {}));
+        bars.forEach((_, i) => showPosition(i));
+        showTicks();
+        showMarketCount();
+        showGraphs();
+        return "";
+    }
+    const setupFile = byId("SetupFile");
+    byId("OpenSetup").addEventListener("click", () => setupFile.click());
+    setupFile.addEventListener("change", async () => {
+        const file = setupFile.files[0];
+        setupFile.value = "";
+        if (!file) return;
+        const problem = file.size > FlaecheSetup.MAX_FILE_SIZE ? FlaecheSetup.tooLarge(file.name, file.size)
+                                                               : openSetup(file.name, await file.text());
+        message.textContent = problem || `„${file.name}“ geöffnet.`;
+        message.classList.toggle("ok", !problem);
+    });
+
+    // The window's keys for them.
+    const keys = { s: "SaveSetup", o: "OpenSetup", e: "ExportPicture" };
+    document.addEventListener("keydown", (event) => {
+        const button = keys[event.key.toLowerCase()];
+        if (!button || !(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
+        event.preventDefault();
+        byId(button).click();
+    });
+
+    // The graph pictures, fetched once; a graph whose picture cannot be had
+    // says so over itself.
+    const BMP_PROBLEMS = {
+        1: "Die Datei enthält keine gültige Bitmap.",
+        2: "Gelesen werden nur unkomprimierte Bitmaps mit 24 Bit je Pixel.",
+        3: "Die Datei ist unvollständig.",
+        4: "Das Bild ist zu groß.",
+    };
+    await Promise.all(GRAPH_FILES.map(async (file, i) => {
+        let problem;
+        try {
+            const response = await fetch(file);
+            if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
+            const bytes = new Uint8Array(await response.arrayBuffer());
+            const ptr = api._malloc(Math.max(bytes.length, 1));
+            api.HEAPU8.set(bytes, ptr);
+            const result = api._fl_load_graph_picture(i, ptr, bytes.length);
+            api._free(ptr);
+            if (result !== 0) problem = BMP_PROBLEMS[result];
+        } catch (e) {
+            problem = `Die Datei wurde nicht gefunden (${e.message}).`;
+        }
+        if (problem) {
+            graphs[i].problem.textContent = `Das Bild „${file}“ kann nicht geladen werden: ${problem}`;
+            graphs[i].problem.hidden = false;
+        }
+    }));
+    showGraphs();
+
+    // For the page's own tests and measurements: what has run so far.
+    window.flaechennutzung = {
+        frames: () => frames,
+        modelFrames: () => api._fl_frame_count(),
+        paused: () => paused,
+        setupText: () => FlaecheSetup.write(captureSetup()),
+    };
+    startCycle();
+    document.documentElement.dataset.ready = "1";
+})();

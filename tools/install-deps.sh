@@ -21,8 +21,10 @@ elif [ "${1:-}" = "--tests" ]; then
         clang libclang-rt-14-dev
         g++-aarch64-linux-gnu qemu-user
         desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils
-        "${web[@]}" chromium
+        "${web[@]}" chromium nodejs
     )
+    # npm comes with some builds of Node.js, and from Debian's package otherwise.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()

@@ -41,10 +41,12 @@ void Measure(int markets, double seconds)
     const double perFrame = 1000 / frames;
     const double model = t.Model - times0.Model, pictures = t.Pictures - times0.Pictures,
                  present = t.Present - times0.Present, convert = area->ConvertSeconds() - convert0;
-    std::printf("%6d markets: %8.0f frames/s; per frame %.3f ms: model %.3f, pictures %.3f, present %.3f "
-                "(of which screen conversion %.3f), rest (event loop, painting) %.3f\n",
+    std::printf("%6d markets: %8.0f frames/s; per frame %.3f ms: model %.3f, pictures %.3f, present %.3f, "
+                "rest (event loop, painting) %.3f, of which painting the drawing area %.3f; "
+                "whole / model %.2f\n",
                 markets, frames / elapsed, elapsed * perFrame, model * perFrame, pictures * perFrame,
-                present * perFrame, convert * perFrame, (elapsed - model - pictures - present) * perFrame);
+                present * perFrame, (elapsed - model - pictures - present) * perFrame, convert * perFrame,
+                elapsed / model);
 }
 
 } // namespace

@@ -15,13 +15,14 @@ int main(int argc, char** argv)
         if (arg.starts_with("--program=")) e2e::ProgramPath = arg.substr(10);
         else if (arg.starts_with("--resources=")) e2e::ResourcesDirectory = arg.substr(12);
         else if (arg.starts_with("--screenshot=")) e2e::ScreenshotPath = arg.substr(13);
+        else if (arg.starts_with("--lang=")) e2e::Language = arg.substr(7);
         else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
             return 2;
         }
     }
     if (e2e::ProgramPath.empty() || e2e::ResourcesDirectory.empty()) {
-        std::fprintf(stderr, "usage: %s --program=PATH --resources=DIRECTORY [--screenshot=FILE.png] [gtest options]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --program=PATH --resources=DIRECTORY [--screenshot=FILE.png] [--lang=de|en] [gtest options]\n", argv[0]);
         return 2;
     }
     return RUN_ALL_TESTS();

@@ -44,6 +44,7 @@ TLaunch RunCommand(const TVirtualScreen& screen, const std::string& program,
 {
     TLaunch launch;
     launch.Path = program;
+    if (!Language.empty()) launch.Arguments = {"--lang", Language};
     launch.WorkingDirectory = ResourcesDirectory;
     launch.Set = {{"DISPLAY", screen.DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}};
     for (auto& [key, value] : set) {
@@ -63,7 +64,7 @@ std::string AwaitWindow(const TVirtualScreen& screen, TProgram& program, std::ch
     WaitFor(
         [&] {
             if (!program.Running()) return ended = true;
-            window = screen.FindWindow(WindowCaption);
+            window = screen.FindWindow(WindowCaption());
             return window != 0;
         },
         limit);
@@ -71,10 +72,10 @@ std::string AwaitWindow(const TVirtualScreen& screen, TProgram& program, std::ch
     const std::string output = program.ErrorOutput();
     std::ostringstream why;
     if (ended)
-        why << "the program " << program.EndDescription() << " before its window \"" << WindowCaption
+        why << "the program " << program.EndDescription() << " before its window \"" << WindowCaption()
             << "\" appeared";
     else
-        why << "no window captioned \"" << WindowCaption << "\" appeared within "
+        why << "no window captioned \"" << WindowCaption() << "\" appeared within "
             << std::chrono::duration_cast<std::chrono::seconds>(limit).count() << " s (the program is still running)";
     why << "; its error output" << (output.empty() ? " is empty" : ":\n" + output);
     return why.str();

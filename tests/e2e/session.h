@@ -18,8 +18,13 @@ namespace e2e {
 inline std::string ProgramPath;
 inline std::string ResourcesDirectory;
 inline std::string ScreenshotPath; // where to save the window after the clicks, if anywhere
+inline std::string Language;       // the program's --lang, if any
 
-inline const std::string WindowCaption = "Städtisches Flächennutzungsmodell";
+// The caption the program's window has in the language it runs in.
+inline std::string WindowCaption()
+{
+    return Language == "en" ? "Urban Land Use Model" : "Städtisches Flächennutzungsmodell";
+}
 
 // The run command: the program started in the resources directory, on the
 // virtual screen through the X11 platform, with these further variables.

@@ -282,7 +282,7 @@ TEST_F(ProgramOnScreen, ReportsAProgramThatEndsBeforeItsWindowShows)
         unsigned long window = 0;
         const std::string why = AwaitWindow(*screen_, program, StartLimit, window);
         EXPECT_EQ(window, 0u);
-        EXPECT_THAT(why, HasSubstr("before its window \"" + WindowCaption + "\" appeared")) << why;
+        EXPECT_THAT(why, HasSubstr("before its window \"" + WindowCaption() + "\" appeared")) << why;
         EXPECT_THAT(why, HasSubstr(c.Output)) << why;
     }
 }

@@ -41,10 +41,13 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+            if (dialog->property("answered").toBool()) return; // its accept is on its way
+            dialog->setProperty("answered", true);
             ++FileDialogs;
             if (!Filter.isEmpty()) dialog->selectNameFilter(Filter);
             dialog->selectFile(File);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // Queued: whatever the dialog opens in turn is answered by the next tick.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             Messages << box->text();
             box->accept();

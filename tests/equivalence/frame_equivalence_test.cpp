@@ -46,6 +46,20 @@ void ExpectSameCanvas(const TCanvas& a, const TCanvas& b)
     EXPECT_EQ(a.PenPos, b.PenPos);
 }
 
+// One frame of both simulations with the same controls, then every cell, every
+// pixel of the field and the canvas state compared.
+void FrameBoth(TPair& pair, const TControls& controls, size_t frame)
+{
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    pair.Own.SetControls(controls);
+    pair.Literal.SetControls(controls);
+    pair.Literal.Frame();
+    pair.Own.Frame();
+    ExpectSameCells(pair.Literal.Grid(), pair.Own.Grid());
+    EXPECT_TRUE(pair.Literal.FieldBitmap().Surface == pair.Own.FieldBitmap().Surface);
+    ExpectSameCanvas(pair.Literal.FieldBitmap().Canvas, pair.Own.FieldBitmap().Canvas);
+}
+
 int32_t Pick(std::mt19937& random, int32_t low, int32_t high)
 {
     return std::uniform_int_distribution<int32_t>(low, high)(random);
@@ -114,14 +128,8 @@ TEST(FrameEquivalence, RandomScenariosOverManyFrames)
                 pair.Literal.Open(setup);
             }
             // Motion draws from each simulation's own generator: both take the same draws.
-            const TControls controls = RandomControls(random, frame % 3 == 2);
-            pair.Own.SetControls(controls);
-            pair.Literal.SetControls(controls);
-            pair.Literal.Frame();
-            pair.Own.Frame();
-            ExpectSameCells(pair.Literal.Grid(), pair.Own.Grid());
-            ASSERT_TRUE(pair.Literal.FieldBitmap().Surface == pair.Own.FieldBitmap().Surface) << "frame " << frame;
-            ExpectSameCanvas(pair.Literal.FieldBitmap().Canvas, pair.Own.FieldBitmap().Canvas);
+            FrameBoth(pair, RandomControls(random, frame % 3 == 2), frame);
+            if (testing::Test::HasFailure()) return; // the first differing frame tells
         }
     }
 }
@@ -132,15 +140,8 @@ void ExpectSameFrames(std::mt19937& random, const TSetup& setup, const std::vect
     TPair pair;
     pair.Own.Open(setup);
     pair.Literal.Open(setup);
-    for (size_t frame = 0; frame < moving.size(); ++frame) {
-        const TControls controls = RandomControls(random, moving[frame]);
-        pair.Own.SetControls(controls);
-        pair.Literal.SetControls(controls);
-        pair.Literal.Frame();
-        pair.Own.Frame();
-        ExpectSameCells(pair.Literal.Grid(), pair.Own.Grid());
-        ASSERT_TRUE(pair.Literal.FieldBitmap().Surface == pair.Own.FieldBitmap().Surface) << "frame " << frame;
-    }
+    for (size_t frame = 0; frame < moving.size() && !testing::Test::HasFailure(); ++frame)
+        FrameBoth(pair, RandomControls(random, moving[frame]), frame);
 }
 
 // Thousands of markets, as many as cells: each market reaches only the few cells

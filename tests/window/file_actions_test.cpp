@@ -63,16 +63,8 @@ private:
     QTimer timer_;
 };
 
-class FileActionsTest : public WindowTest {
+class FileActionsTest : public FocusedWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        // Shortcuts go to the window that has the focus.
-        QApplication::setActiveWindow(plate.get());
-        plate->windowHandle()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == plate->windowHandle(); }));
-    }
     // Ctrl and a key; returns once the file dialog it opens has been answered
     // and what followed it is done.
     void Keys(Qt::Key key)

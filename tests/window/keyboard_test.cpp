@@ -11,15 +11,8 @@
 
 namespace {
 
-class KeyboardTest : public WindowTest {
+class KeyboardTest : public FocusedWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        QApplication::setActiveWindow(plate.get());
-        plate->windowHandle()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == plate->windowHandle(); }));
-    }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : plate.get(), key, modifiers);

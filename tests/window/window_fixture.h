@@ -3,8 +3,10 @@
 
 #include "moveplate.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,4 +40,17 @@ protected:
     }
 
     std::unique_ptr<TMovePlate> plate;
+};
+
+// A main window that also has the keyboard focus: keys and shortcuts go to
+// the active window.
+class FocusedWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        QApplication::setActiveWindow(plate.get());
+        plate->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == plate->windowHandle(); }));
+    }
 };

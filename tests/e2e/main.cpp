@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -12,9 +13,10 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with("--program=")) e2e::ProgramPath = arg.substr(10);
-        else if (arg.starts_with("--resources=")) e2e::ResourcesDirectory = arg.substr(12);
-        else if (arg.starts_with("--screenshot=")) e2e::ScreenshotPath = arg.substr(13);
+        // The program starts in its resources directory: paths are made absolute here.
+        if (arg.starts_with("--program=")) e2e::ProgramPath = std::filesystem::absolute(arg.substr(10));
+        else if (arg.starts_with("--resources=")) e2e::ResourcesDirectory = std::filesystem::absolute(arg.substr(12));
+        else if (arg.starts_with("--screenshot=")) e2e::ScreenshotPath = std::filesystem::absolute(arg.substr(13));
         else if (arg.starts_with("--lang=")) e2e::Language = arg.substr(7);
         else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);

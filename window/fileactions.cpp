@@ -18,17 +18,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
-namespace {
-
-// The file name with the filter's suffix when it has none.
-QString WithSuffix(QString path, const QString& suffix)
-{
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
-    return path;
-}
-
-} // namespace
-
 void TMovePlate::CreateActions()
 {
     auto action = [this](const QString& text, const QKeySequence& keys, void (TMovePlate::*slot)()) {
@@ -69,23 +58,29 @@ void TMovePlate::ImagePaintContextMenu(QPoint global)
     EndDialog();
 }
 
-QString TMovePlate::AskFile(bool save, const QString& caption, const QStringList& filters, QString* chosenFilter)
+// The dialog adds the suffix itself, so that it asks before it replaces the file
+// with that name rather than the name as typed.
+QString TMovePlate::AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
+                            QString* chosenFilter)
 {
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(lastDirectory_).isDir()) lastDirectory_ = QDir::homePath();
     }
+    QFileDialog dialog(this, caption, lastDirectory_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (save) dialog.setDefaultSuffix(suffix);
     ++dialogs_;
     StopFrames();
-    QString filter = filters.value(0);
-    const QString joined = filters.join(QStringLiteral(";;"));
-    const QString path = save ? QFileDialog::getSaveFileName(this, caption, lastDirectory_, joined, &filter,
-                                                             QFileDialog::DontUseNativeDialog)
-                              : QFileDialog::getOpenFileName(this, caption, lastDirectory_, joined, &filter,
-                                                             QFileDialog::DontUseNativeDialog);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     EndDialog();
-    if (!path.isEmpty()) lastDirectory_ = QFileInfo(path).absolutePath();
-    if (chosenFilter) *chosenFilter = filter;
+    if (!chosen) return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
     return path;
 }
 
@@ -100,10 +95,10 @@ void TMovePlate::ReportFileError(const QString& text)
 void TMovePlate::SaveSetupAction()
 {
     const model::TSetup setup = simulation_.Setup();
-    const QString path = AskFile(true, tr("Setup speichern"), {tr("Setups (*.json)")});
+    const QString path = AskFile(true, tr("Setup speichern"), {tr("Setups (*.json)")}, QStringLiteral("json"));
     if (path.isEmpty()) return;
     try {
-        SaveSetup(setup, WithSuffix(path, QStringLiteral("json")));
+        SaveSetup(setup, path);
     } catch (const TSetupFileError& error) {
         ReportFileError(QString::fromUtf8(error.what()));
     }
@@ -112,7 +107,7 @@ void TMovePlate::SaveSetupAction()
 // All or nothing: a file that cannot be read or checked leaves the session as it is.
 void TMovePlate::OpenSetupAction()
 {
-    const QString path = AskFile(false, tr("Setup öffnen"), {tr("Setups (*.json)"), tr("Alle Dateien (*)")});
+    const QString path = AskFile(false, tr("Setup öffnen"), {tr("Setups (*.json)"), tr("Alle Dateien (*)")}, {});
     if (path.isEmpty()) return;
     model::TSetup setup;
     try {
@@ -142,24 +137,22 @@ void TMovePlate::ExportPictureAction()
 {
     const QString field = tr("Zeichenfläche als PNG (*.png)"), window = tr("ganzes Fenster als PNG (*.png)");
     QString chosen;
-    const QString path = AskFile(true, tr("Bild exportieren"), {field, window}, &chosen);
+    const QString path = AskFile(true, tr("Bild exportieren"), {field, window}, QStringLiteral("png"), &chosen);
     if (path.isEmpty()) return;
     const QImage image = chosen == window ? client_->grab().toImage()
                          : simulation_.Picture() ? SurfaceImage(simulation_.Picture()->Surface)
                                                  : SurfaceImage(model::TSurface(ImagePaint->width(), ImagePaint->height()));
-    const QString file = WithSuffix(path, QStringLiteral("png"));
-    const QString failure = WriteFileSafely(file, [&](QIODevice& device) { return image.save(&device, "PNG"); });
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(file, failure));
+    const QString failure = WriteFileSafely(path, [&](QIODevice& device) { return image.save(&device, "PNG"); });
+    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }
 
 void TMovePlate::ExportDataAction()
 {
     const QString cells = tr("Zellen als CSV (*.csv)"), curves = tr("Graphenkurven als CSV (*.csv)");
     QString chosen;
-    const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves}, &chosen);
+    const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves}, QStringLiteral("csv"), &chosen);
     if (path.isEmpty()) return;
     const std::string text = chosen == curves ? model::CurvesCsv(simulation_) : model::CellsCsv(simulation_);
-    const QString file = WithSuffix(path, QStringLiteral("csv"));
-    const QString failure = WriteFileSafely(file, QByteArray::fromStdString(text));
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(file, failure));
+    const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }

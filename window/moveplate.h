@@ -102,7 +102,9 @@ private:
     void ExportPictureAction();
     void ExportDataAction();
     // A file name asked of the user, frames stopped meanwhile; empty: cancelled.
-    QString AskFile(bool save, const QString& caption, const QStringList& filters, QString* chosenFilter = nullptr);
+    // A file to open, or to save with the suffix added to a name without one.
+    QString AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
+                    QString* chosenFilter = nullptr);
     void ReportFileError(const QString& text);
     void EndDialog();
     void ShowAllControls();

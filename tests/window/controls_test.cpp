@@ -76,10 +76,13 @@ TEST(SmallScreen, TheWindowFitsTheScreenAndScrolls)
     const QRect free = plate.screen()->availableGeometry();
     if (free.width() >= 1024 && free.height() >= 768) GTEST_SKIP() << "the screen holds the designed window";
     plate.show();
-    QTest::qWait(300);
-    EXPECT_EQ(plate.frameGeometry().topLeft(), free.topLeft());
-    EXPECT_LE(plate.frameGeometry().width(), free.width());
-    EXPECT_LE(plate.frameGeometry().height(), free.height());
+    const auto fits = [&] {
+        const QRect outer = plate.frameGeometry();
+        return outer.topLeft() == free.topLeft() && outer.width() <= free.width() && outer.height() <= free.height();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(fits)) << "the window's frame: " << plate.frameGeometry().width() << " x "
+                                       << plate.frameGeometry().height() << " at " << plate.frameGeometry().x()
+                                       << ", " << plate.frameGeometry().y();
     auto* area = plate.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());

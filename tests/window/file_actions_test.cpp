@@ -33,6 +33,7 @@ public:
     QString File;      // given to a file dialog
     QString Filter;    // chosen in a file dialog, when set
     QString MenuEntry; // chosen in a context menu
+    bool Replace = true; // the answer to "replace the file?"
     QStringList Messages;
     int FileDialogs = 0;
 
@@ -50,7 +51,15 @@ private:
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             Messages << box->text();
-            box->accept();
+            if (!box->button(QMessageBox::No)) {
+                box->accept();
+            } else if (Replace) {
+                box->button(QMessageBox::Yes)->click();
+            } else { // keeps the file: no, and then no file at all
+                box->button(QMessageBox::No)->click();
+                if (auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget()))
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            }
         } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             menu->close();
             for (QAction* a : menu->actions())
@@ -72,7 +81,7 @@ protected:
         const int dialogs = user.FileDialogs;
         QTest::keyClick(plate.get(), key, Qt::ControlModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return user.FileDialogs > dialogs; })) << "no file dialog";
-        QTest::qWait(50);
+        WaitForTheWindowAgain();
     }
     void Menu(const QString& entry)
     {
@@ -82,9 +91,16 @@ protected:
         const int dialogs = user.FileDialogs;
         QApplication::sendEvent(area, &event);
         ASSERT_TRUE(QTest::qWaitFor([&] { return user.FileDialogs > dialogs; })) << "no file dialog for " << entry.toStdString();
-        QTest::qWait(50);
+        WaitForTheWindowAgain();
     }
     void Click(QPoint p) { ClickAt(Control("ImagePaint"), p); }
+    // Once the dialogs are closed the keys go to the main window again.
+    void WaitForTheWindowAgain()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !QApplication::activeModalWidget() && QGuiApplication::focusWindow() == plate->windowHandle();
+        }));
+    }
 
     QTemporaryDir dir;
     TUser user;
@@ -97,7 +113,7 @@ TEST_F(FileActionsTest, ASetupSavedAndOpenedAgainGivesTheSameSession)
     Click({400, 300});
     Click({150, 420});
     Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
-    RunFor(100);
+    RunFrames(5);
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
     const model::TSetup saved = plate->Simulation().Setup();
     user.File = dir.filePath(QStringLiteral("stunde"));
@@ -122,6 +138,33 @@ TEST_F(FileActionsTest, ASetupSavedAndOpenedAgainGivesTheSameSession)
     QTest::mouseClick(Control("B_Einzelschritt"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return plate->Simulation().Setup() == twin.Setup(); }));
     EXPECT_TRUE(plate->FieldBitmap().Surface == twin.FieldBitmap().Surface);
+}
+
+// A name typed without its suffix is the file with the suffix: if that file is
+// there, the dialog asks before it is replaced.
+TEST_F(FileActionsTest, SavingOverAnExistingFileAsksFirst)
+{
+    Click({400, 300});
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const QString path = dir.filePath(QStringLiteral("stunde.json"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("die Stunde von gestern");
+    earlier.close();
+
+    user.File = dir.filePath(QStringLiteral("stunde"));
+    user.Replace = false;
+    Keys(Qt::Key_S);
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("stunde.json"))) << user.Messages[0].toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "die Stunde von gestern");
+    earlier.close();
+
+    user.Replace = true;
+    Keys(Qt::Key_S);
+    EXPECT_EQ(user.Messages.size(), 2);
+    EXPECT_EQ(OpenSetup(path), plate->Simulation().Setup());
 }
 
 // A file that cannot be opened leaves the session untouched and says why, once.
@@ -151,7 +194,7 @@ TEST_F(FileActionsTest, ABadSetupLeavesTheSessionAsItIs)
 TEST_F(FileActionsTest, PicturesAndNumbersAreExported)
 {
     Click({400, 300});
-    RunFor(100);
+    RunFrames(5);
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
 
     user.File = dir.filePath(QStringLiteral("feld.png"));

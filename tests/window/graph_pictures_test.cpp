@@ -192,7 +192,7 @@ TEST_F(GraphPicturesTest, APictureRewrittenAllTheTimeLeavesTheWindowUsable)
     Control<QCheckBox>("CB_moveMarkt")->setChecked(false);
     QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
     ClickAt(area, QPoint(400, 300));
-    RunFor(100);
+    RunFrames(2);
     EXPECT_TRUE(ShowsACurve(1, *LoadPicture(QStringLiteral("Graph2.bmp"))));
 }
 

@@ -30,6 +30,13 @@ protected:
     // Lets the event loop run, and with it the frames, for a while.
     static void RunFor(int milliseconds) { QTest::qWait(milliseconds); }
 
+    // Waits until the window has shown that many frames more.
+    void RunFrames(long long frames)
+    {
+        const long long until = plate->FrameCount() + frames;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() >= until; })) << "the frames stopped";
+    }
+
     // Moves the pointer to p over the widget and clicks there. The pointer
     // first goes elsewhere: a move to where it already is reports nothing.
     static void ClickAt(QWidget* widget, QPoint p)

@@ -139,9 +139,7 @@ void TMovePlate::ExportPictureAction()
     QString chosen;
     const QString path = AskFile(true, tr("Bild exportieren"), {field, window}, QStringLiteral("png"), &chosen);
     if (path.isEmpty()) return;
-    const QImage image = chosen == window ? client_->grab().toImage()
-                         : simulation_.Picture() ? SurfaceImage(simulation_.Picture()->Surface)
-                                                 : SurfaceImage(model::TSurface(ImagePaint->width(), ImagePaint->height()));
+    const QImage image = chosen == window ? client_->grab().toImage() : DrawingAreaImage(simulation_);
     const QString failure = WriteFileSafely(path, [&](QIODevice& device) { return image.save(&device, "PNG"); });
     if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }

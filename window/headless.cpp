@@ -12,7 +12,6 @@
 
 namespace {
 
-
 void Act(model::TSimulation& simulation, const THeadlessAction& action)
 {
     switch (action.Kind) {
@@ -64,12 +63,7 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
         status = 1;
     };
     if (!options.Png.isEmpty()) {
-        // The drawing area as the window shows it: before anything is painted on
-        // it, the black of the window behind it.
-        const model::TBitmap* picture = simulation.Picture();
-        const QImage image = SurfaceImage(picture ? picture->Surface
-                                                  : model::TSurface(simulation.Area().Width, simulation.Area().Height,
-                                                                    model::clBlack));
+        const QImage image = DrawingAreaImage(simulation);
         write(options.Png, WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
     }
     if (!options.Csv.isEmpty())

@@ -61,3 +61,9 @@ QImage SurfaceImage(const model::TSurface& surface)
     ConvertRect(surface, image, 0, 0, surface.Width(), surface.Height(), 0, 0);
     return image;
 }
+
+QImage DrawingAreaImage(const model::TSimulation& simulation)
+{
+    if (const model::TBitmap* picture = simulation.Picture()) return SurfaceImage(picture->Surface);
+    return SurfaceImage(model::TSurface(simulation.Area().Width, simulation.Area().Height, model::clBlack));
+}

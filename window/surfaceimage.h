@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "simulation.h"
 
 #include <QImage>
 
@@ -12,3 +13,7 @@ void ConvertRect(const model::TSurface& surface, QImage& image, int32_t x, int32
 
 // The whole surface as a new image.
 QImage SurfaceImage(const model::TSurface& surface);
+
+// The drawing area as the window shows it: before anything is painted on it,
+// the black of the window behind it.
+QImage DrawingAreaImage(const model::TSimulation& simulation);

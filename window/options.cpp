@@ -6,7 +6,6 @@
 
 namespace {
 
-
 [[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }

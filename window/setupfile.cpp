@@ -17,7 +17,6 @@ namespace {
 
 constexpr char FormatName[] = "flaechennutzung-setup";
 
-
 [[noreturn]] void Fail(const QString& text) { throw TSetupFileError(text.toStdString()); }
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }

@@ -63,5 +63,7 @@ int main(int argc, char** argv)
     SetUpApplication();
     TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
     movePlate.show();
+    // Keys reach the window from the start, also where no window manager hands it the focus.
+    movePlate.activateWindow();
     return QApplication::exec();
 }

@@ -263,4 +263,13 @@ void TVirtualScreen::Click(int32_t x, int32_t y)
     XSync(display_, False);
 }
 
+void TVirtualScreen::Key(const char* name)
+{
+    const unsigned int code = XKeysymToKeycode(display_, XStringToKeysym(name));
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XSync(display_, False);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
 } // namespace e2e

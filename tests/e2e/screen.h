@@ -50,6 +50,9 @@ public:
     void MoveTo(int32_t x, int32_t y);
     // Pointer to the position, then a press and a release of the left button.
     void Click(int32_t x, int32_t y);
+    // A press and a release of the key of this X key-symbol name ("p", "Tab"),
+    // wherever the keyboard focus is.
+    void Key(const char* name);
 
 private:
     TVirtualScreen() = default;

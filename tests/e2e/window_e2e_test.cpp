@@ -360,6 +360,20 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
     }
 }
 
+// Keys reach the window from the start, before any click and wherever the
+// pointer is: no window manager hands it the focus here.
+TEST_F(ProgramOnScreen, TheKeysWorkFromTheStart)
+{
+    TModelReplay replay(ResourcesDirectory);
+    replay.Frame();
+    ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
+    screen_->MoveTo(TVirtualScreen::ScreenWidth - 1, TVirtualScreen::ScreenHeight - 1); // off the window
+    screen_->Key("p");
+    EXPECT_EQ(AwaitMargin("red"), "red") << "P pauses";
+    screen_->Key("p");
+    EXPECT_EQ(AwaitMargin("black"), "black") << "P again resumes";
+}
+
 // The headless front end's picture after the same clicks is, pixel for pixel,
 // what the window's drawing area shows.
 TEST_F(ProgramOnScreen, TheHeadlessPictureIsTheWindowsDrawingArea)

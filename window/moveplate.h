@@ -102,7 +102,7 @@ private:
     void ExportPictureAction();
     void ExportDataAction();
     // A file name asked of the user, frames stopped meanwhile; empty: cancelled.
-    // A file to open, or to save with the suffix added to a name without one.
+    // A name to save under gets the suffix when it has none.
     QString AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
                     QString* chosenFilter = nullptr);
     void ReportFileError(const QString& text);

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -42,11 +44,26 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
-            if (dialog->property("answered").toBool()) return; // its accept is on its way
+            if (dialog->property("answered").toBool()) {
+                // Its accept is on its way; a dialog that refused it would stop the test for good.
+                if (answered_.elapsed() > 2000) {
+                    ADD_FAILURE() << "the file dialog did not take " << File.toStdString();
+                    dialog->reject();
+                }
+                return;
+            }
             dialog->setProperty("answered", true);
+            answered_.start();
             ++FileDialogs;
             if (!Filter.isEmpty()) dialog->selectNameFilter(Filter);
-            dialog->selectFile(File);
+            // Typed into the name field, as a user does (selectFile leaves a field that has the focus alone).
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                ADD_FAILURE() << "the file dialog has no name field";
+                dialog->reject();
+                return;
+            }
+            name->setText(File);
             // Queued: whatever the dialog opens in turn is answered by the next tick.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
@@ -70,6 +87,7 @@ private:
         }
     }
     QTimer timer_;
+    QElapsedTimer answered_; // since the last file dialog was answered
 };
 
 class FileActionsTest : public FocusedWindowTest {

@@ -5,14 +5,14 @@ namespace model {
 std::optional<TScrollBarId> ScrollBarNamed(std::string_view name)
 {
     for (size_t i = 0; i < ScrollBarCount; ++i)
-        if (ScrollBarSpecs[i].Name == name) return static_cast<TScrollBarId>(i);
+        if (ScrollBarDesigns[i].Name == name) return static_cast<TScrollBarId>(i);
     return std::nullopt;
 }
 
 std::optional<TCheckBoxId> CheckBoxNamed(std::string_view name)
 {
     for (size_t i = 0; i < CheckBoxCount; ++i)
-        if (CheckBoxSpecs[i].Name == name) return static_cast<TCheckBoxId>(i);
+        if (CheckBoxDesigns[i].Name == name) return static_cast<TCheckBoxId>(i);
     return std::nullopt;
 }
 

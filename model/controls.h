@@ -18,19 +18,19 @@ inline constexpr size_t CheckBoxCount = 7;
 // How a scroll bar's value label writes its position.
 enum class TLabelFormat { Integer, Tenths };
 
-struct TScrollBarSpec {
+struct TScrollBarDesign {
     std::string_view Name;
     int32_t Min, Max, Position, PageStep;
     TLabelFormat Format;
 };
 
-struct TCheckBoxSpec {
+struct TCheckBoxDesign {
     std::string_view Name;
     bool Ticked;
 };
 
 // In the order of the ids.
-inline constexpr std::array<TScrollBarSpec, ScrollBarCount> ScrollBarSpecs{{
+inline constexpr std::array<TScrollBarDesign, ScrollBarCount> ScrollBarDesigns{{
     {"ScrollBar1", 0, 200, 60, 1, TLabelFormat::Integer},      // MouseRadius
     {"SB_BetrGr", 1, 100, 60, 10, TLabelFormat::Integer},      // q
     {"SB_TransKostAbh", 1, 300, 50, 10, TLabelFormat::Tenths}, // vtrans
@@ -40,7 +40,7 @@ inline constexpr std::array<TScrollBarSpec, ScrollBarCount> ScrollBarSpecs{{
     {"Sb_PreisAb", 1, 20, 6, 3, TLabelFormat::Tenths},         // vpt
 }};
 
-inline constexpr std::array<TCheckBoxSpec, CheckBoxCount> CheckBoxSpecs{{
+inline constexpr std::array<TCheckBoxDesign, CheckBoxCount> CheckBoxDesigns{{
     {"cb_Umsatz", false},
     {"CB_ProdKost", false},
     {"cb_bidPrice", true},
@@ -50,8 +50,8 @@ inline constexpr std::array<TCheckBoxSpec, CheckBoxCount> CheckBoxSpecs{{
     {"CB_moveMarkt", false},
 }};
 
-inline constexpr const TScrollBarSpec& Spec(TScrollBarId id) { return ScrollBarSpecs[static_cast<size_t>(id)]; }
-inline constexpr const TCheckBoxSpec& Spec(TCheckBoxId id) { return CheckBoxSpecs[static_cast<size_t>(id)]; }
+inline constexpr const TScrollBarDesign& Design(TScrollBarId id) { return ScrollBarDesigns[static_cast<size_t>(id)]; }
+inline constexpr const TCheckBoxDesign& Design(TCheckBoxId id) { return CheckBoxDesigns[static_cast<size_t>(id)]; }
 
 std::optional<TScrollBarId> ScrollBarNamed(std::string_view name);
 std::optional<TCheckBoxId> CheckBoxNamed(std::string_view name);
@@ -65,8 +65,8 @@ struct TControls {
     static constexpr TControls Designed()
     {
         TControls c;
-        for (size_t i = 0; i < ScrollBarCount; ++i) c.Positions[i] = ScrollBarSpecs[i].Position;
-        for (size_t i = 0; i < CheckBoxCount; ++i) c.Ticked[i] = CheckBoxSpecs[i].Ticked;
+        for (size_t i = 0; i < ScrollBarCount; ++i) c.Positions[i] = ScrollBarDesigns[i].Position;
+        for (size_t i = 0; i < CheckBoxCount; ++i) c.Ticked[i] = CheckBoxDesigns[i].Ticked;
         return c;
     }
     int32_t Position(TScrollBarId id) const { return Positions[static_cast<size_t>(id)]; }

@@ -7,11 +7,11 @@ namespace model {
 std::optional<TSetupProblem> CheckSetup(const TSetup& setup, const TDrawingArea& area)
 {
     for (size_t i = 0; i < ScrollBarCount; ++i) {
-        const TScrollBarSpec& spec = ScrollBarSpecs[i];
+        const TScrollBarDesign& design = ScrollBarDesigns[i];
         const int32_t p = setup.Controls.Positions[i];
-        if (p < spec.Min || p > spec.Max)
-            return TSetupProblem{TSetupProblemKind::ScrollBarOutOfRange, std::string(spec.Name), -1, double(p),
-                                 double(spec.Min), double(spec.Max)};
+        if (p < design.Min || p > design.Max)
+            return TSetupProblem{TSetupProblemKind::ScrollBarOutOfRange, std::string(design.Name), -1, double(p),
+                                 double(design.Min), double(design.Max)};
     }
     const int displays = setup.Controls.IsTicked(TCheckBoxId::cb_bidPrice) +
                          setup.Controls.IsTicked(TCheckBoxId::CB_ProdKost) +

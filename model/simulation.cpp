@@ -144,8 +144,8 @@ void TSimulation::Button2MouseUp()
 
 bool TSimulation::SetPosition(TScrollBarId bar, int32_t position)
 {
-    const TScrollBarSpec& spec = Spec(bar);
-    position = std::clamp(position, spec.Min, spec.Max);
+    const TScrollBarDesign& design = Design(bar);
+    position = std::clamp(position, design.Min, design.Max);
     int32_t& current = controls_.Positions[static_cast<size_t>(bar)];
     if (position == current) return false;
     current = position;

@@ -99,11 +99,11 @@ extern "C" {
 // The controls, in the order of their ids.
 int fl_scroll_bar_count() { return static_cast<int>(model::ScrollBarCount); }
 int fl_check_box_count() { return static_cast<int>(model::CheckBoxCount); }
-const char* fl_scroll_bar_name(int bar) { return model::ScrollBarSpecs[static_cast<size_t>(bar)].Name.data(); }
-const char* fl_check_box_name(int box) { return model::CheckBoxSpecs[static_cast<size_t>(box)].Name.data(); }
-int fl_scroll_bar_min(int bar) { return model::ScrollBarSpecs[static_cast<size_t>(bar)].Min; }
-int fl_scroll_bar_max(int bar) { return model::ScrollBarSpecs[static_cast<size_t>(bar)].Max; }
-int fl_scroll_bar_page_step(int bar) { return model::ScrollBarSpecs[static_cast<size_t>(bar)].PageStep; }
+const char* fl_scroll_bar_name(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Name.data(); }
+const char* fl_check_box_name(int box) { return model::CheckBoxDesigns[static_cast<size_t>(box)].Name.data(); }
+int fl_scroll_bar_min(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Min; }
+int fl_scroll_bar_max(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Max; }
+int fl_scroll_bar_page_step(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].PageStep; }
 
 int fl_position(int bar) { return Session().Simulation.Position(static_cast<TScrollBarId>(bar)); }
 int fl_ticked(int box) { return Session().Simulation.Ticked(static_cast<TCheckBoxId>(box)); }
@@ -122,7 +122,7 @@ const char* fl_label(int bar, const char* decimalSeparator)
 {
     const auto id = static_cast<TScrollBarId>(bar);
     const int32_t position = Session().Simulation.Position(id);
-    Session().Text = model::Spec(id).Format == model::TLabelFormat::Integer
+    Session().Text = model::Design(id).Format == model::TLabelFormat::Integer
                          ? model::FormatInteger(position)
                          : model::FormatTenths(position, decimalSeparator);
     return Session().Text.c_str();

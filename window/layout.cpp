@@ -1,5 +1,6 @@
 // The designed layout of the main window: every control with its kind, parent,
 // place, size, text and designed state, in the order of creation.
+#include "controlname.h"
 #include "imagecontrol.h"
 #include "marginbox.h"
 #include "mouseupbutton.h"
@@ -78,12 +79,12 @@ QPalette SystemPalette()
 QCheckBox* CheckBox(QWidget* parent, model::TCheckBoxId id, int left, int top, int width, int height,
                     const QString& text)
 {
-    const model::TCheckBoxSpec& spec = model::Spec(id);
+    const model::TCheckBoxDesign& design = model::Design(id);
     auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())));
+    c->setObjectName(ControlName(design.Name));
     c->setFont(Tahoma(11));
     SetColour(c, QPalette::WindowText, Qt::white);
-    c->setChecked(spec.Ticked);
+    c->setChecked(design.Ticked);
     // Nothing lies right of a check box: it grows to show its whole caption.
     c->setGeometry(left, top, std::max(width, c->sizeHint().width()), height);
     return c;
@@ -109,9 +110,9 @@ QScrollBar* HorizontalBar(QWidget* parent, const QString& name, int left, int to
 // A scroll bar of the simulation, with its designed range, steps and position.
 QScrollBar* ScrollBar(QWidget* parent, model::TScrollBarId id, int left, int top)
 {
-    const model::TScrollBarSpec& spec = model::Spec(id);
-    return HorizontalBar(parent, QString::fromLatin1(spec.Name.data(), static_cast<qsizetype>(spec.Name.size())), left,
-                         top, spec.Min, spec.Max, spec.Position, spec.PageStep);
+    const model::TScrollBarDesign& design = model::Design(id);
+    return HorizontalBar(parent, ControlName(design.Name), left,
+                         top, design.Min, design.Max, design.Position, design.PageStep);
 }
 
 template <class Button> Button* PushButton(QWidget* parent, const char* name, int left, int top, int width, int height,

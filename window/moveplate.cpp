@@ -127,7 +127,7 @@ void TMovePlate::FitOuterSize()
 void TMovePlate::ShowPosition(TScrollBarId bar)
 {
     const int32_t position = simulation_.Position(bar);
-    const std::string text = model::Spec(bar).Format == model::TLabelFormat::Integer
+    const std::string text = model::Design(bar).Format == model::TLabelFormat::Integer
                                  ? model::FormatInteger(position)
                                  : model::FormatTenths(position, QLocale().decimalPoint().toStdString());
     const TScrollBarControl& c = scrollBars_[static_cast<size_t>(bar)];

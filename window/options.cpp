@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "controlname.h"
 #include "moveplate.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,6 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
-
-QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 // Reads the options one by one; a value comes as the next argument or after "=".
 class TParser {
@@ -82,8 +81,8 @@ THeadlessAction Set(const QString& value)
     if (!bar) Fail(QCoreApplication::translate("TOptions", "--set: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).").arg(name));
     THeadlessAction a{THeadlessAction::TKind::Set};
     a.Bar = *bar;
-    const model::TScrollBarSpec& spec = model::Spec(*bar);
-    a.Value = static_cast<int32_t>(Whole(position, QStringLiteral("--set ") + name, spec.Min, spec.Max));
+    const model::TScrollBarDesign& design = model::Design(*bar);
+    a.Value = static_cast<int32_t>(Whole(position, QStringLiteral("--set ") + name, design.Min, design.Max));
     return a;
 }
 
@@ -154,9 +153,9 @@ TOptions ParseOptions(const QStringList& arguments)
 QString HelpText()
 {
     QStringList bars, boxes;
-    for (const model::TScrollBarSpec& s : model::ScrollBarSpecs)
-        bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(Name(s.Name)).arg(s.Min).arg(s.Max);
-    for (const model::TCheckBoxSpec& s : model::CheckBoxSpecs) boxes << Name(s.Name);
+    for (const model::TScrollBarDesign& s : model::ScrollBarDesigns)
+        bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
+    for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
               "  flaechennutzung [--frame-rate N] [--lang de|en]\n"
               "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"

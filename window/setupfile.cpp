@@ -1,5 +1,6 @@
 #include "setupfile.h"
 
+#include "controlname.h"
 #include "safefile.h"
 #include "setupcheck.h"
 
@@ -18,8 +19,6 @@ namespace {
 constexpr char FormatName[] = "flaechennutzung-setup";
 
 [[noreturn]] void Fail(const QString& text) { throw TSetupFileError(text.toStdString()); }
-
-QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 QString HexColour(model::TColor c)
 {
@@ -84,14 +83,14 @@ public:
         const QJsonObject bars = Object(Member(root, QStringLiteral("scroll_bars"), QStringLiteral("scroll_bars")),
                                         QStringLiteral("scroll_bars"));
         for (size_t i = 0; i < model::ScrollBarCount; ++i) {
-            const QString path = QStringLiteral("scroll_bars.") + Name(model::ScrollBarSpecs[i].Name);
-            setup.Controls.Positions[i] = Int32(Member(bars, Name(model::ScrollBarSpecs[i].Name), path), path);
+            const QString path = QStringLiteral("scroll_bars.") + ControlName(model::ScrollBarDesigns[i].Name);
+            setup.Controls.Positions[i] = Int32(Member(bars, ControlName(model::ScrollBarDesigns[i].Name), path), path);
         }
         const QJsonObject boxes = Object(Member(root, QStringLiteral("check_boxes"), QStringLiteral("check_boxes")),
                                          QStringLiteral("check_boxes"));
         for (size_t i = 0; i < model::CheckBoxCount; ++i) {
-            const QString path = QStringLiteral("check_boxes.") + Name(model::CheckBoxSpecs[i].Name);
-            setup.Controls.Ticked[i] = Boolean(Member(boxes, Name(model::CheckBoxSpecs[i].Name), path), path);
+            const QString path = QStringLiteral("check_boxes.") + ControlName(model::CheckBoxDesigns[i].Name);
+            setup.Controls.Ticked[i] = Boolean(Member(boxes, ControlName(model::CheckBoxDesigns[i].Name), path), path);
         }
         const QJsonValue markets = Member(root, QStringLiteral("markets"), QStringLiteral("markets"));
         if (!markets.isArray()) Wrong(QCoreApplication::translate("TSetupFile", "markets ist keine Liste."));
@@ -164,9 +163,9 @@ QByteArray SetupJson(const model::TSetup& setup)
 {
     QJsonObject bars, boxes;
     for (size_t i = 0; i < model::ScrollBarCount; ++i)
-        bars.insert(Name(model::ScrollBarSpecs[i].Name), setup.Controls.Positions[i]);
+        bars.insert(ControlName(model::ScrollBarDesigns[i].Name), setup.Controls.Positions[i]);
     for (size_t i = 0; i < model::CheckBoxCount; ++i)
-        boxes.insert(Name(model::CheckBoxSpecs[i].Name), setup.Controls.Ticked[i]);
+        boxes.insert(ControlName(model::CheckBoxDesigns[i].Name), setup.Controls.Ticked[i]);
     QJsonArray markets;
     for (const model::TMarketState& m : setup.Markets)
         markets.append(QJsonObject{{QStringLiteral("x"), m.X},

@@ -136,8 +136,8 @@ TEST_P(LookTest, NothingOverlaps)
 TEST_P(LookTest, ScrollBarsShowTheSystemsColours)
 {
     Control("ButtonPause")->setFocus(); // a scroll bar with the focus wears its ring
-    for (const model::TScrollBarSpec& spec : model::ScrollBarSpecs) {
-        const std::string name(spec.Name);
+    for (const model::TScrollBarDesign& design : model::ScrollBarDesigns) {
+        const std::string name(design.Name);
         SCOPED_TRACE(name);
         auto* bar = Control<QScrollBar>(name.c_str());
         QScrollBar plain(Qt::Horizontal);

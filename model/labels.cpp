@@ -23,4 +23,10 @@ std::string FormatTenths(int32_t position, std::string_view decimalSeparator)
     return text;
 }
 
+std::string FormatPosition(TScrollBarId bar, int32_t position, std::string_view decimalSeparator)
+{
+    return Design(bar).Format == TLabelFormat::Integer ? FormatInteger(position)
+                                                       : FormatTenths(position, decimalSeparator);
+}
+
 } // namespace model

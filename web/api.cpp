@@ -122,9 +122,7 @@ const char* fl_label(int bar, const char* decimalSeparator)
 {
     const auto id = static_cast<TScrollBarId>(bar);
     const int32_t position = Session().Simulation.Position(id);
-    Session().Text = model::Design(id).Format == model::TLabelFormat::Integer
-                         ? model::FormatInteger(position)
-                         : model::FormatTenths(position, decimalSeparator);
+    Session().Text = model::FormatPosition(id, position, decimalSeparator);
     return Session().Text.c_str();
 }
 

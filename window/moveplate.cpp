@@ -127,9 +127,7 @@ void TMovePlate::FitOuterSize()
 void TMovePlate::ShowPosition(TScrollBarId bar)
 {
     const int32_t position = simulation_.Position(bar);
-    const std::string text = model::Design(bar).Format == model::TLabelFormat::Integer
-                                 ? model::FormatInteger(position)
-                                 : model::FormatTenths(position, QLocale().decimalPoint().toStdString());
+    const std::string text = model::FormatPosition(bar, position, QLocale().decimalPoint().toStdString());
     const TScrollBarControl& c = scrollBars_[static_cast<size_t>(bar)];
     c.Label->setText(QString::fromStdString(text));
     c.Label->adjustSize(); // the designed box, or wider for a wider text

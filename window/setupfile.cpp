@@ -101,20 +101,15 @@ public:
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString at = QStringLiteral("markets[%1]").arg(i);
             const QJsonObject m = Object(list[i], at);
-            auto field = [&](const char* key) { return std::pair{Member(m, QString::fromLatin1(key), at + QLatin1Char('.') + QString::fromLatin1(key)), at + QLatin1Char('.') + QString::fromLatin1(key)}; };
+            auto path = [&](const char* key) { return at + QLatin1Char('.') + QString::fromLatin1(key); };
+            auto value = [&](const char* key) { return Member(m, QString::fromLatin1(key), path(key)); };
             model::TMarketState state;
-            auto [x, xp] = field("x");
-            state.X = Int32(x, xp);
-            auto [y, yp] = field("y");
-            state.Y = Int32(y, yp);
-            auto [sx, sxp] = field("step_x");
-            state.StepX = Number(sx, sxp);
-            auto [sy, syp] = field("step_y");
-            state.StepY = Number(sy, syp);
-            auto [kind, kp] = field("kind");
-            state.Kind = Int32(kind, kp);
-            auto [colour, cp] = field("colour");
-            state.FillColor = Colour(colour, cp);
+            state.X = Int32(value("x"), path("x"));
+            state.Y = Int32(value("y"), path("y"));
+            state.StepX = Number(value("step_x"), path("step_x"));
+            state.StepY = Number(value("step_y"), path("step_y"));
+            state.Kind = Int32(value("kind"), path("kind"));
+            state.FillColor = Colour(value("colour"), path("colour"));
             setup.Markets.push_back(state);
         }
         setup.RandomState = static_cast<uint32_t>(

@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <algorithm>
-
 #include <chrono>
 
 TImageControl::TImageControl(QWidget* parent) : QWidget(parent)

@@ -20,12 +20,11 @@ using namespace model;
 // own generator, motion on, and three graph pictures for the curves.
 struct TScene {
     TSimulation Simulation;
-    TBitmap Pictures[GraphCount] = {{130, 100}, {130, 100}, {130, 100}};
-    std::array<TBitmap*, GraphCount> Graphs{&Pictures[0], &Pictures[1], &Pictures[2]};
-
     TScene(int markets, TCellSweep sweep)
     {
         Simulation.SetCellSweep(sweep);
+        const TBitmap picture(130, 100);
+        for (size_t i = 0; i < GraphCount; ++i) Simulation.SetGraphPicture(i, &picture);
         for (int i = 0; i < markets; ++i) {
             const int32_t x = Simulation.Random().Draw(825);
             Simulation.CreateMarketAt(x, Simulation.Random().Draw(530));
@@ -39,7 +38,7 @@ void Frames(benchmark::State& state, TCellSweep sweep)
 {
     TScene scene(static_cast<int>(state.range(0)), sweep);
     for (auto _ : state) {
-        scene.Simulation.Frame(&scene.Graphs);
+        scene.Simulation.Frame();
         benchmark::ClobberMemory();
     }
 }

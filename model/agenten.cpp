@@ -53,7 +53,7 @@ TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y, TRandom& random
     market->SetPositionY(y);
     market->SetStepX(random.Draw(3) - 1);
     market->SetStepY(random.Draw(3) - 1);
-    market->SetSize(3);
+    market->SetSize(MarketSize);
     market->SetKind(0);
     return markets.Add(std::move(market));
 }

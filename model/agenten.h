@@ -101,6 +101,8 @@ struct TMotion {
 };
 
 inline constexpr double JitterFactor = 1.0001;
+// The radius of a market's disc.
+inline constexpr int32_t MarketSize = 3;
 
 // Creates a market at the pointer with a random step of -1, 0 or +1 per axis
 // (two draws, x first) and appends it.

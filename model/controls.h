@@ -15,8 +15,9 @@ enum class TCheckBoxId { cb_Umsatz, CB_ProdKost, cb_bidPrice, CB_Distanz, cb_nut
 inline constexpr size_t ScrollBarCount = 7;
 inline constexpr size_t CheckBoxCount = 7;
 
-// How a scroll bar's value label writes its position.
-enum class TLabelFormat { Integer, Tenths };
+// How a scroll bar's value label writes its position: in digits, in tenths, or
+// as the frame rate (digits, the last position "max").
+enum class TLabelFormat { Integer, Tenths, FrameRate };
 
 struct TScrollBarDesign {
     std::string_view Name;

@@ -1,6 +1,7 @@
 #include "nearest.h"
 
 #include "cell.h"
+#include "grid.h"
 #include "lanes.h"
 #include "real.h"
 
@@ -118,7 +119,8 @@ size_t TNearestMarkets::RoundSquares()
 void TNearestMarkets::Gather(const TMarketList& markets)
 {
     // Cell centres span [3, 6 cols - 3] x [3, 6 rows - 3].
-    const int64_t minX = 3, minY = 3, maxX = 6 * int64_t{cols_} - 3, maxY = 6 * int64_t{rows_} - 3;
+    const int64_t minX = CellOffset, minY = CellOffset;
+    const int64_t maxX = CellPitch * int64_t{cols_} - CellOffset, maxY = CellPitch * int64_t{rows_} - CellOffset;
     nearX_.clear();
     nearY_.clear();
     nearIndex_.clear();
@@ -142,7 +144,7 @@ void TNearestMarkets::Gather(const TMarketList& markets)
     radius_ = n <= FewMarkets ? Reach
                               : static_cast<int32_t>(std::min<double>(Reach, std::ceil(RadiusPerSpacing * spacing)));
     // The buckets of the cells that search: about as wide as that spacing, whole cells wide.
-    bucket_ = 6 * std::clamp(static_cast<int32_t>(spacing / 6 + 0.5), 2, 64);
+    bucket_ = CellPitch * std::clamp(static_cast<int32_t>(spacing / CellPitch + 0.5), 2, 64);
     lowX_ = static_cast<int32_t>(lowX);
     lowY_ = static_cast<int32_t>(lowY);
     highX_ = static_cast<int32_t>(highX);
@@ -155,7 +157,8 @@ void TNearestMarkets::Gather(const TMarketList& markets)
     // Room for the buckets of any frame, so that moving markets never make a
     // frame allocate: the bucket grid never spans more than the cells and their reach.
     const int64_t wideX = maxX - minX + 2 * int64_t{Reach}, wideY = maxY - minY + 2 * int64_t{Reach};
-    start_.reserve(static_cast<size_t>((wideX / 12 + 2) * (wideY / 12 + 2) + 1));
+    const int64_t narrowest = 2 * CellPitch; // the smallest bucket
+    start_.reserve(static_cast<size_t>((wideX / narrowest + 2) * (wideY / narrowest + 2) + 1));
     columnOf_.reserve(static_cast<size_t>(wideX + 1));
     rowOf_.reserve(static_cast<size_t>(wideY + 1));
     for (auto* v : {&bucketX_, &bucketY_, &bucketIndex_}) v->reserve(n);
@@ -170,21 +173,21 @@ void TNearestMarkets::Gather(const TMarketList& markets)
 void TNearestMarkets::Offer(float* least, int32_t* index) const
 {
     const bool earliest = index != nullptr;
-    const lanes::F4 steps = lanes::setr_ps(0, 6, 12, 18);
-    const lanes::F4 advance = lanes::set1_ps(6 * Lanes);
+    const lanes::F4 steps = lanes::setr_ps(0, CellPitch, 2 * CellPitch, 3 * CellPitch);
+    const lanes::F4 advance = lanes::set1_ps(CellPitch * Lanes);
     const lanes::I4 unset = lanes::set1_epi32(Unset);
     const int64_t radius = radius_;
     for (size_t m = 0; m < nearX_.size(); ++m) {
         const int64_t x = nearX_[m], y = nearY_[m];
-        const int64_t c0 = std::max<int64_t>(CeilDiv(x - radius - 3, 6), 0);
-        const int64_t c1 = std::min<int64_t>(FloorDiv(x + radius - 3, 6), cols_ - 1);
-        const int64_t r0 = std::max<int64_t>(CeilDiv(y - radius - 3, 6), 0);
-        const int64_t r1 = std::min<int64_t>(FloorDiv(y + radius - 3, 6), rows_ - 1);
+        const int64_t c0 = std::max<int64_t>(CeilDiv(x - radius - CellOffset, CellPitch), 0);
+        const int64_t c1 = std::min<int64_t>(FloorDiv(x + radius - CellOffset, CellPitch), cols_ - 1);
+        const int64_t r0 = std::max<int64_t>(CeilDiv(y - radius - CellOffset, CellPitch), 0);
+        const int64_t r1 = std::min<int64_t>(FloorDiv(y + radius - CellOffset, CellPitch), rows_ - 1);
         if (c0 > c1 || r0 > r1) continue;
-        const lanes::F4 dx0 = lanes::add_ps(lanes::set1_ps(static_cast<float>(6 * c0 + 3 - x)), steps);
+        const lanes::F4 dx0 = lanes::add_ps(lanes::set1_ps(static_cast<float>(CellPitch * c0 + CellOffset - x)), steps);
         const lanes::I4 mine = lanes::set1_epi32(nearIndex_[m]);
         for (int64_t r = r0; r <= r1; ++r) {
-            const auto dy = static_cast<float>(6 * r + 3 - y);
+            const auto dy = static_cast<float>(CellPitch * r + CellOffset - y);
             const lanes::F4 dy2 = lanes::set1_ps(dy * dy);
             const size_t first = static_cast<size_t>(r) * stride_ + static_cast<size_t>(c0);
             lanes::F4 dx = dx0;
@@ -228,7 +231,7 @@ void TNearestMarkets::Settle()
             for (int32_t k = 0; search != 0 && k < Lanes && c + k < cols_; ++k, search >>= 1) {
                 if ((search & 1) == 0) continue;
                 const size_t j = i + static_cast<size_t>(k);
-                const TNearest n = Search(6 * (c + k) + 3, 6 * r + 3, {distance_[j], index_[j]});
+                const TNearest n = Search(CellPitch * (c + k) + CellOffset, CellPitch * r + CellOffset, {distance_[j], index_[j]});
                 distance_[j] = n.Distance;
                 index_[j] = n.Index;
             }

@@ -4,13 +4,19 @@
 
 namespace model {
 
-TSimulation::TSimulation(TDrawingArea area) : area_(area)
+TMotion WrapRectangle(const TDrawingArea& area)
+{
+    TMotion m;
+    m.WrapLeft = area.Left - WrapMargin;
+    m.WrapTop = area.Top - WrapMargin;
+    m.WrapRight = area.Width - WrapMargin;
+    m.WrapBottom = area.Height - WrapMargin;
+    return m;
+}
+
+TSimulation::TSimulation(TDrawingArea area) : area_(area), motion_(WrapRectangle(area))
 {
     grid_.SizeFrom(area_.Width, area_.Height);
-    motion_.WrapLeft = area_.Left - 5;
-    motion_.WrapTop = area_.Top - 5;
-    motion_.WrapRight = area_.Width - 5;
-    motion_.WrapBottom = area_.Height - 5;
     motion_.MouseRadius = Position(TScrollBarId::ScrollBar1);
     fieldBitmap_ = CreateFieldBitmap(area_.Width, area_.Height);
     grid_.BuildGrid(fieldBitmap_->Canvas,
@@ -52,7 +58,7 @@ TBitmap& TSimulation::PictureForPainting()
 }
 
 // The frame's steps, in their order.
-void TSimulation::Frame(const std::array<TBitmap*, GraphCount>* graphs)
+void TSimulation::Frame()
 {
     ++frameCount_;
     if (Ticked(TCheckBoxId::CB_moveMarkt)) MoveMarkets(markets_, motion_, random_);
@@ -61,17 +67,49 @@ void TSimulation::Frame(const std::array<TBitmap*, GraphCount>* graphs)
     else composer_.UpdateCells(fieldBitmap_->Canvas, fieldBitmap_->Surface, grid_, markets_, controls);
     DrawMarkets(markets_, fieldBitmap_->Canvas);
     if (!markets_.Empty()) {
+        // The curves go on a fresh copy of each picture, with the height of its control.
         std::array<TGraphTarget, GraphCount> targets{};
-        for (size_t i = 0; i < GraphCount; ++i) targets[i] = {graphs ? (*graphs)[i] : nullptr, GraphHeights[i]};
+        for (size_t i = 0; i < GraphCount; ++i) {
+            if (!graphPlain_[i]) continue;
+            const TSurface& plain = graphPlain_[i]->Surface;
+            CopyRect(plain, graphShown_[i]->Surface, plain.Width(), plain.Height());
+            graphShown_[i]->Canvas = TCanvas(graphShown_[i]->Surface);
+            targets[i] = {graphShown_[i].get(), GraphHeights[i]};
+        }
         DrawGraphCurves(grid_, markets_[0], targets[0], targets[1], targets[2], Ticked(TCheckBoxId::cb_showG),
                         fieldBitmap_->Canvas);
     }
     pictureIsField_ = true; // the whole field copied into the drawing area's picture
+    changed_ = false;
+}
+
+// Without motion a frame paints what the one before painted, unless a control,
+// the markets, a picture or the drawing area's picture changed in between.
+bool TSimulation::NextFrameCanDiffer() const
+{
+    return changed_ || (Ticked(TCheckBoxId::CB_moveMarkt) && !markets_.Empty());
+}
+
+void TSimulation::SetGraphPicture(size_t graph, const TBitmap* picture)
+{
+    graphPlain_[graph] = picture ? CopyOf(*picture) : nullptr;
+    graphShown_[graph] = picture ? CopyOf(*picture) : nullptr;
+    changed_ = true;
+}
+
+void TSimulation::ShowPlainGraphs()
+{
+    for (size_t i = 0; i < GraphCount; ++i)
+        if (graphPlain_[i]) {
+            const TSurface& plain = graphPlain_[i]->Surface;
+            CopyRect(plain, graphShown_[i]->Surface, plain.Width(), plain.Height());
+        }
 }
 
 void TSimulation::SetControls(const TControls& controls)
 {
     controls_ = controls;
+    changed_ = true;
     ScrollBar1Change();
     SB_BetrGrChange();
     SB_TransKostAbhChange();
@@ -102,7 +140,7 @@ void TSimulation::Open(const TSetup& setup)
         TAgent& m = markets_.Add(std::make_unique<TAgent>());
         m.SetPositionX(state.X);
         m.SetPositionY(state.Y);
-        m.SetSize(3);
+        m.SetSize(MarketSize);
         m.SetStepX(state.StepX);
         m.SetStepY(state.StepY);
         m.SetKind(state.Kind);
@@ -113,6 +151,7 @@ void TSimulation::Open(const TSetup& setup)
     motion_.MouseX = setup.MouseX;
     motion_.MouseY = setup.MouseY;
     CB_moveMarktClick(); // at rest on the field when motion is off
+    ShowPlainGraphs();
 }
 
 void TSimulation::ImagePaintMouseMove(int32_t x, int32_t y)
@@ -123,23 +162,29 @@ void TSimulation::ImagePaintMouseMove(int32_t x, int32_t y)
 
 TAgent& TSimulation::CreateMarketAt(int32_t x, int32_t y)
 {
+    changed_ = true;
     return CreateMarket(markets_, x, y, random_);
 }
 
 void TSimulation::ImagePaintClick()
 {
+    if (!CanCreateMarket()) return;
     CreateMarketAt(motion_.MouseX, motion_.MouseY);
     DrawMarkets(markets_, PictureForPainting().Canvas);
 }
 
+// No market is left: the graphs show their plain pictures until one is created again.
 void TSimulation::B_delMarktClick()
 {
     markets_.Clear();
+    ShowPlainGraphs();
+    changed_ = true;
 }
 
 void TSimulation::Button2MouseUp()
 {
     motion_.AttractSign = -motion_.AttractSign;
+    changed_ = true;
 }
 
 bool TSimulation::SetPosition(TScrollBarId bar, int32_t position)
@@ -149,6 +194,7 @@ bool TSimulation::SetPosition(TScrollBarId bar, int32_t position)
     int32_t& current = controls_.Positions[static_cast<size_t>(bar)];
     if (position == current) return false;
     current = position;
+    changed_ = true;
     switch (bar) {
     case TScrollBarId::ScrollBar1: ScrollBar1Change(); break;
     case TScrollBarId::SB_BetrGr: SB_BetrGrChange(); break;
@@ -172,6 +218,7 @@ void TSimulation::SetTicked(TCheckBoxId box, bool ticked)
     bool& current = controls_.Ticked[static_cast<size_t>(box)];
     if (current == ticked) return;
     current = ticked;
+    changed_ = true;
     switch (box) {
     case TCheckBoxId::cb_bidPrice:
     case TCheckBoxId::cb_nutzSto: cb_bidPriceClick(); break;

@@ -27,6 +27,15 @@ struct TDrawingArea {
     int32_t Height = 530;
 };
 
+// Markets wrap inside a rectangle this far within the drawing area's place and size.
+inline constexpr int32_t WrapMargin = 5;
+
+// The wrap rectangle of a drawing area.
+TMotion WrapRectangle(const TDrawingArea& area);
+
+// The most markets a session holds: as many as a setup may hold.
+inline constexpr int32_t MaxMarkets = 100'000;
+
 // A market as a setup keeps it.
 struct TMarketState {
     int32_t X = 0, Y = 0;
@@ -65,8 +74,10 @@ public:
     // The pointer over the drawing area, in its own pixels.
     void ImagePaintMouseMove(int32_t x, int32_t y);
     // A click into the drawing area: a market at the pointer, and every market
-    // painted at once onto the drawing area's picture.
+    // painted at once onto the drawing area's picture. Nothing while the
+    // session holds the most markets it may.
     void ImagePaintClick();
+    bool CanCreateMarket() const { return markets_.Count() < MaxMarkets; }
     // "Märkte löschen".
     void B_delMarktClick();
     // "Attract/Repel", on the release of any mouse button.
@@ -80,10 +91,19 @@ public:
     void SetTicked(TCheckBoxId box, bool ticked);
 
     // One frame: motion, the cells, the markets, and with a market the graph
-    // curves (on `graphs` when given: the freshly loaded pictures of the three
-    // graphs) and the marker line; then the field is presented in the drawing
-    // area's picture.
-    void Frame(const std::array<TBitmap*, GraphCount>* graphs = nullptr);
+    // curves over the graphs' pictures and the marker line; then the field is
+    // presented in the drawing area's picture.
+    void Frame();
+    // Whether the next frame can paint anything else than the last one did:
+    // something has changed since, or markets move.
+    bool NextFrameCanDiffer() const;
+
+    // The background picture of a graph (copied; null: none). The graph shows
+    // it without curves until a frame with a market draws them.
+    void SetGraphPicture(size_t graph, const TBitmap* picture);
+    // What a graph shows now: its picture, with the curves of the last frame
+    // that had a market; null while it has no picture.
+    const TBitmap* GraphPicture(size_t graph) const { return graphShown_[graph].get(); }
 
     // A market added as if clicked at (x, y), without painting it: for setting
     // up many markets at once.
@@ -118,6 +138,7 @@ public:
 
 private:
     TBitmap& PictureForPainting();
+    void ShowPlainGraphs();
 
     // Change handlers of the scroll bars.
     void ScrollBar1Change();
@@ -143,6 +164,8 @@ private:
     TFieldComposer composer_;
     TCellSweep sweep_ = nullptr;
     long long frameCount_ = 0;
+    bool changed_ = true; // since the last frame
+    std::array<std::unique_ptr<TBitmap>, GraphCount> graphPlain_, graphShown_;
 };
 
 } // namespace model

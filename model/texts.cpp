@@ -1,7 +1,8 @@
 #include "texts.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace model {
@@ -33,9 +34,14 @@ std::string NumberText(double value)
     if (std::isnan(value)) return "NaN";
     if (value == std::trunc(value) && std::fabs(value) <= 9007199254740992.0)
         return std::to_string(static_cast<long long>(value));
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    // The fewest significant digits that read back to the same double (the
+    // standard library of the page has no to_chars for doubles).
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 } // namespace model

@@ -17,18 +17,7 @@
     </message>
 </context>
 <context>
-    <name>THeadless</name>
-    <message>
-        <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>
-        <translation>flaechennutzung: %1 of %2 frames computed</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
-        <translation>The file “%1” cannot be written: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TMovePlate</name>
+    <name>TFileActions</name>
     <message>
         <source>Setup speichern…</source>
         <translation>Save setup…</translation>
@@ -89,10 +78,20 @@
         <source>Daten exportieren</source>
         <translation>Export data</translation>
     </message>
+</context>
+<context>
+    <name>THeadless</name>
     <message>
-        <source>Es wird weiter versucht.</source>
-        <translation>The program keeps trying.</translation>
+        <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>
+        <translation>flaechennutzung: %1 of %2 frames computed</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMovePlate</name>
     <message>
         <source>Städtisches Flächennutzungsmodell</source>
         <translation>Urban Land Use Model</translation>
@@ -207,11 +206,7 @@
     </message>
     <message>
         <source>Bereich der Daten für die Graphen anzeigen = helle Linie</source>
-        <translation>Show the range of the graphs' data = light line</translation>
-    </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
+        <translation>Show the range of the graphs&apos; data = light line</translation>
     </message>
     <message>
         <source>Zeichenfläche</source>
@@ -335,7 +330,7 @@
     </message>
     <message>
         <source>Der halbe Umsatz entlang der Zeile des ersten Markts.</source>
-        <translation>Half the revenue along the first market's row.</translation>
+        <translation>Half the revenue along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Produktionskostenkurve</source>
@@ -343,7 +338,7 @@
     </message>
     <message>
         <source>Die Produktionskosten entlang der Zeile des ersten Markts.</source>
-        <translation>The production cost along the first market's row.</translation>
+        <translation>The production cost along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Bid-Preis- und Bodenpreiskurve</source>
@@ -351,11 +346,23 @@
     </message>
     <message>
         <source>Bid-Preis und Bodenpreis entlang der Zeile des ersten Markts.</source>
-        <translation>Bid price and land price along the first market's row.</translation>
+        <translation>Bid price and land price along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Anzahl Märkte</source>
         <translation>Number of markets</translation>
+    </message>
+    <message>
+        <source>%1 Es wird weiter versucht.</source>
+        <translation>%1 The program keeps trying.</translation>
+    </message>
+    <message>
+        <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
+        <translation>There are already %1 markets; a setup cannot hold more.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 <context>
@@ -444,7 +451,7 @@ Kontrollkästchen: %2
                   [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
-and land price fall with distance. The program reads the graphs' pictures (Graph.bmp,
+and land price fall with distance. The program reads the graphs&apos; pictures (Graph.bmp,
 Graph2.bmp, Graph3.bmp) from its working directory.
 
 In the window:
@@ -596,7 +603,7 @@ Check boxes: %2
     </message>
     <message>
         <source>Das ist keine Setup-Datei dieses Programms.</source>
-        <translation>This is not one of this program's setup files.</translation>
+        <translation>This is not one of this program&apos;s setup files.</translation>
     </message>
     <message>
         <source>Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.</source>

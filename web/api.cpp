@@ -22,9 +22,6 @@ using model::TScrollBarId;
 
 struct TSession {
     model::TSimulation Simulation;
-    // The graphs' pictures as fetched, and what each graph shows now.
-    std::array<std::unique_ptr<TBitmap>, GraphCount> Plain;
-    std::array<std::unique_ptr<TBitmap>, GraphCount> Shown;
     // RGBA copies handed to the page.
     std::vector<uint32_t> PictureRgba;
     std::array<std::vector<uint32_t>, GraphCount> GraphRgba;
@@ -39,26 +36,12 @@ TSession& Session()
     return session;
 }
 
-std::unique_ptr<TBitmap> Copy(const TBitmap& picture)
-{
-    auto copy = std::make_unique<TBitmap>(picture.Surface.Width(), picture.Surface.Height());
-    copy->Surface = picture.Surface;
-    return copy;
-}
-
 // 0x00BBGGRR is, byte by byte in little-endian memory, R, G, B and a zero alpha.
 void ToRgba(const model::TSurface& surface, std::vector<uint32_t>& out)
 {
     const std::vector<model::TColor>& pixels = surface.Pixels();
     out.resize(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i) out[i] = pixels[i] | 0xFF000000u;
-}
-
-void ShowPlainGraphs()
-{
-    TSession& s = Session();
-    for (size_t i = 0; i < GraphCount; ++i)
-        if (s.Plain[i]) s.Shown[i] = Copy(*s.Plain[i]);
 }
 
 // A setup as the page hands it over, a flat list of numbers: the seven
@@ -131,11 +114,7 @@ void fl_click() { Session().Simulation.ImagePaintClick(); }
 void fl_attract_repel() { Session().Simulation.Button2MouseUp(); }
 
 // "Märkte löschen": the graphs show their plain pictures again.
-void fl_delete_markets()
-{
-    Session().Simulation.B_delMarktClick();
-    ShowPlainGraphs();
-}
+void fl_delete_markets() { Session().Simulation.B_delMarktClick(); }
 
 int fl_market_count() { return Session().Simulation.Markets().Count(); }
 double fl_frame_count() { return static_cast<double>(Session().Simulation.FrameCount()); }
@@ -148,8 +127,7 @@ int fl_load_graph_picture(int graph, const uint8_t* data, int size)
     std::unique_ptr<TBitmap> picture;
     const TBmpProblem problem = DecodeBmp(data, static_cast<size_t>(size), picture);
     if (problem != TBmpProblem::None) return static_cast<int>(problem);
-    s.Shown[static_cast<size_t>(graph)] = Copy(*picture);
-    s.Plain[static_cast<size_t>(graph)] = std::move(picture);
+    s.Simulation.SetGraphPicture(static_cast<size_t>(graph), picture.get());
     return 0;
 }
 
@@ -158,20 +136,8 @@ int fl_load_graph_picture(int graph, const uint8_t* data, int size)
 int fl_frame()
 {
     TSession& s = Session();
-    const bool graphs = !s.Simulation.Markets().Empty();
-    std::array<std::unique_ptr<TBitmap>, GraphCount> pictures;
-    std::array<TBitmap*, GraphCount> targets{};
-    if (graphs)
-        for (size_t i = 0; i < GraphCount; ++i)
-            if (s.Plain[i]) {
-                pictures[i] = Copy(*s.Plain[i]);
-                targets[i] = pictures[i].get();
-            }
-    s.Simulation.Frame(&targets);
-    if (!graphs) return 0;
-    for (size_t i = 0; i < GraphCount; ++i)
-        if (pictures[i]) s.Shown[i] = std::move(pictures[i]);
-    return 1;
+    s.Simulation.Frame();
+    return !s.Simulation.Markets().Empty();
 }
 
 // The drawing area's picture as RGBA, width × height; null before the first
@@ -190,19 +156,19 @@ const uint32_t* fl_picture_rgba()
 // What a graph shows, as RGBA; null while it has no picture.
 int fl_graph_width(int graph)
 {
-    const auto& shown = Session().Shown[static_cast<size_t>(graph)];
+    const TBitmap* shown = Session().Simulation.GraphPicture(static_cast<size_t>(graph));
     return shown ? shown->Surface.Width() : 0;
 }
 int fl_graph_height(int graph)
 {
-    const auto& shown = Session().Shown[static_cast<size_t>(graph)];
+    const TBitmap* shown = Session().Simulation.GraphPicture(static_cast<size_t>(graph));
     return shown ? shown->Surface.Height() : 0;
 }
 int fl_graph_control_height(int graph) { return model::GraphHeights[static_cast<size_t>(graph)]; }
 const uint32_t* fl_graph_rgba(int graph)
 {
     TSession& s = Session();
-    const auto& shown = s.Shown[static_cast<size_t>(graph)];
+    const TBitmap* shown = s.Simulation.GraphPicture(static_cast<size_t>(graph));
     if (!shown) return nullptr;
     ToRgba(shown->Surface, s.GraphRgba[static_cast<size_t>(graph)]);
     return s.GraphRgba[static_cast<size_t>(graph)].data();
@@ -260,7 +226,6 @@ int fl_open_setup(const double* data, int count)
         return static_cast<int>(problem->Kind);
     }
     s.Simulation.Open(setup);
-    ShowPlainGraphs();
     return -1;
 }
 

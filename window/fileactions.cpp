@@ -1,80 +1,77 @@
-// Setups saved and opened, pictures and numbers exported: from the keyboard and
-// from the context menu of the drawing area. Frames stop while a dialog is open.
-#include "moveplate.h"
+#include "fileactions.h"
 
 #include "export.h"
-#include "imagecontrol.h"
+#include "framecycle.h"
 #include "safefile.h"
 #include "setupfile.h"
 #include "surfaceimage.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QStandardPaths>
+#include <QWidget>
 
-void TMovePlate::CreateActions()
+TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
+                           std::function<void()> opened, std::function<QImage()> wholeWindow)
+    : QObject(window), window_(window), session_(session), cycle_(cycle), opened_(std::move(opened)),
+      wholeWindow_(std::move(wholeWindow))
 {
-    auto action = [this](const QString& text, const QKeySequence& keys, void (TMovePlate::*slot)()) {
-        auto* a = new QAction(text, this);
+    auto action = [this](const QString& text, const QKeySequence& keys, void (TFileActions::*slot)()) {
+        auto* a = new QAction(text, window_);
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, slot);
-        addAction(a);
+        window_->addAction(a);
         return a;
     };
-    saveSetup_ = action(tr("Setup speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TMovePlate::SaveSetupAction);
-    openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TMovePlate::OpenSetupAction);
-    exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TMovePlate::ExportPictureAction);
-    exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TMovePlate::ExportDataAction);
-    connect(ImagePaint, &TImageControl::ContextMenuAsked, this, &TMovePlate::ImagePaintContextMenu);
+    saveSetup_ = action(tr("Setup speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TFileActions::SaveSetup);
+    openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFileActions::OpenSetup);
+    exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TFileActions::ExportPicture);
+    exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TFileActions::ExportData);
 }
+
+void TFileActions::BeginDialog() { cycle_.BeginDialog(); }
 
 // After the last dialog the frames go on, and the keys come to the window again
 // (without a window manager nothing else gives it the focus back).
-void TMovePlate::EndDialog()
+void TFileActions::EndDialog()
 {
-    if (--dialogs_ > 0) return;
-    activateWindow();
-    if (!paused_) StartIdle();
+    cycle_.EndDialog();
+    if (!cycle_.InDialog()) window_->activateWindow();
 }
 
-void TMovePlate::ImagePaintContextMenu(QPoint global)
+void TFileActions::ShowMenu(QPoint global)
 {
-    QMenu menu(this);
+    QMenu menu(window_);
     menu.addAction(saveSetup_);
     menu.addAction(openSetup_);
     menu.addSeparator();
     menu.addAction(exportPicture_);
     menu.addAction(exportData_);
-    ++dialogs_;
-    StopFrames();
+    BeginDialog();
     menu.exec(global);
     EndDialog();
 }
 
 // The dialog adds the suffix itself, so that it asks before it replaces the file
 // with that name rather than the name as typed.
-QString TMovePlate::AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
-                            QString* chosenFilter)
+QString TFileActions::AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
+                              QString* chosenFilter)
 {
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(lastDirectory_).isDir()) lastDirectory_ = QDir::homePath();
     }
-    QFileDialog dialog(this, caption, lastDirectory_);
+    QFileDialog dialog(window_, caption, lastDirectory_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     if (save) dialog.setDefaultSuffix(suffix);
-    ++dialogs_;
-    StopFrames();
+    BeginDialog();
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     EndDialog();
     if (!chosen) return {};
@@ -84,73 +81,60 @@ QString TMovePlate::AskFile(bool save, const QString& caption, const QStringList
     return path;
 }
 
-void TMovePlate::ReportFileError(const QString& text)
+void TFileActions::Report(const QString& text)
 {
-    ++dialogs_;
-    StopFrames();
-    QMessageBox::warning(this, windowTitle(), text);
+    BeginDialog();
+    QMessageBox::warning(window_, window_->windowTitle(), text);
     EndDialog();
 }
 
-void TMovePlate::SaveSetupAction()
+void TFileActions::SaveSetup()
 {
-    const model::TSetup setup = simulation_.Setup();
+    const model::TSetup setup = session_.Simulation().Setup();
     const QString path = AskFile(true, tr("Setup speichern"), {tr("Setups (*.json)")}, QStringLiteral("json"));
     if (path.isEmpty()) return;
     try {
-        SaveSetup(setup, path);
+        ::SaveSetup(setup, path);
     } catch (const TSetupFileError& error) {
-        ReportFileError(QString::fromUtf8(error.what()));
+        Report(QString::fromUtf8(error.what()));
     }
 }
 
 // All or nothing: a file that cannot be read or checked leaves the session as it is.
-void TMovePlate::OpenSetupAction()
+void TFileActions::OpenSetup()
 {
     const QString path = AskFile(false, tr("Setup öffnen"), {tr("Setups (*.json)"), tr("Alle Dateien (*)")}, {});
     if (path.isEmpty()) return;
     model::TSetup setup;
     try {
-        setup = OpenSetup(path);
+        setup = ::OpenSetup(path);
     } catch (const TSetupFileError& error) {
-        ReportFileError(QString::fromUtf8(error.what()));
+        Report(QString::fromUtf8(error.what()));
         return;
     }
-    simulation_.Open(setup);
-    ShowAllControls();
-    ShowMarketCount();
-    ShowPlainGraphs();
+    session_.Open(setup);
+    opened_();
 }
 
-// The controls as the simulation has them, without running their handlers again.
-void TMovePlate::ShowAllControls()
-{
-    for (size_t i = 0; i < scrollBars_.size(); ++i) {
-        const QSignalBlocker quiet(scrollBars_[i].Bar);
-        scrollBars_[i].Bar->setValue(simulation_.Position(static_cast<model::TScrollBarId>(i)));
-        ShowPosition(static_cast<model::TScrollBarId>(i));
-    }
-    ShowTicks();
-}
-
-void TMovePlate::ExportPictureAction()
+void TFileActions::ExportPicture()
 {
     const QString field = tr("Zeichenfläche als PNG (*.png)"), window = tr("ganzes Fenster als PNG (*.png)");
     QString chosen;
     const QString path = AskFile(true, tr("Bild exportieren"), {field, window}, QStringLiteral("png"), &chosen);
     if (path.isEmpty()) return;
-    const QImage image = chosen == window ? client_->grab().toImage() : DrawingAreaImage(simulation_);
+    const QImage image = chosen == window ? wholeWindow_() : DrawingAreaImage(session_.Simulation());
     const QString failure = WriteFileSafely(path, [&](QIODevice& device) { return image.save(&device, "PNG"); });
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) Report(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }
 
-void TMovePlate::ExportDataAction()
+void TFileActions::ExportData()
 {
     const QString cells = tr("Zellen als CSV (*.csv)"), curves = tr("Graphenkurven als CSV (*.csv)");
     QString chosen;
     const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves}, QStringLiteral("csv"), &chosen);
     if (path.isEmpty()) return;
-    const std::string text = chosen == curves ? model::CurvesCsv(simulation_) : model::CellsCsv(simulation_);
+    const model::TSimulation& simulation = session_.Simulation();
+    const std::string text = chosen == curves ? model::CurvesCsv(simulation) : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) Report(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
 }

@@ -8,7 +8,9 @@ TGraphPicture::TGraphPicture(QString fileName, std::unique_ptr<model::TBitmap> i
 const model::TBitmap* TGraphPicture::Load(TClock::time_point now)
 {
     try {
+        const int decodes = file_.Decodes();
         file_.Load();
+        if (file_.Decodes() != decodes) ++generation_;
         failures_ = 0;
         problem_.clear();
     } catch (const TPictureError& error) {

@@ -29,6 +29,8 @@ public:
     const model::TBitmap* Load(TClock::time_point now);
     // The last good picture, as the file gave it (the initial one before).
     const model::TBitmap* LastGood() const { return file_.LastGood() ? file_.LastGood() : initial_.get(); }
+    // Counts the changes of the last good picture.
+    int Generation() const { return generation_; }
     // While the file keeps failing: the reason, in words that name the file.
     // Empty otherwise.
     const QString& Problem() const { return problem_; }
@@ -37,6 +39,7 @@ private:
     TPictureFile file_;
     std::unique_ptr<model::TBitmap> initial_;
     int failures_ = 0;
+    int generation_ = 0;
     TClock::time_point firstFailure_{};
     QString problem_;
 };

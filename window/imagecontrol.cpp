@@ -135,7 +135,14 @@ void TImageControl::EnableKeyboardPointer()
 {
     keyboard_ = true;
     setFocusPolicy(Qt::TabFocus); // the mouse needs no cross-hair
-    keyboardPointer_ = QPoint(width() / 2, height() / 2);
+}
+
+void TImageControl::SetKeyboardPointer(QPoint p)
+{
+    if (p == keyboardPointer_) return;
+    update(CrossHairRect());
+    keyboardPointer_ = p;
+    update(CrossHairRect());
 }
 
 namespace {
@@ -158,7 +165,6 @@ void TImageControl::PaintCrossHair(QPainter& painter) const
     painter.fillRect(p.x(), p.y() - CrossHairArm, 1, 2 * CrossHairArm + 1, Qt::white);
 }
 
-// Arrows move the pointer by a pixel, with Shift by ten; Enter and Space click.
 void TImageControl::keyPressEvent(QKeyEvent* event)
 {
     if (!keyboard_) {
@@ -166,27 +172,16 @@ void TImageControl::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint to = keyboardPointer_;
     switch (event->key()) {
-    case Qt::Key_Left: to.rx() -= step; break;
-    case Qt::Key_Right: to.rx() += step; break;
-    case Qt::Key_Up: to.ry() -= step; break;
-    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_Left: emit KeyboardMove(-step, 0); break;
+    case Qt::Key_Right: emit KeyboardMove(step, 0); break;
+    case Qt::Key_Up: emit KeyboardMove(0, -step); break;
+    case Qt::Key_Down: emit KeyboardMove(0, step); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit MouseMoved(keyboardPointer_.x(), keyboardPointer_.y());
-        emit Clicked();
-        return;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Space: emit KeyboardClick(); break;
+    default: QWidget::keyPressEvent(event); break;
     }
-    to.setX(std::clamp(to.x(), 0, width() - 1));
-    to.setY(std::clamp(to.y(), 0, height() - 1));
-    if (to == keyboardPointer_) return;
-    update(CrossHairRect());
-    keyboardPointer_ = to;
-    update(CrossHairRect());
-    emit MouseMoved(to.x(), to.y());
 }
 
 void TImageControl::focusInEvent(QFocusEvent* event)

@@ -35,12 +35,16 @@ public:
 
     void EnableKeyboardPointer();
     QPoint KeyboardPointer() const { return keyboardPointer_; }
+    void SetKeyboardPointer(QPoint p);
 
 signals:
     void Clicked();
     void MouseMoved(int x, int y);
     // A right click or the menu key: the place for a context menu, on the screen.
     void ContextMenuAsked(QPoint global);
+    // The keys of the cross-hair: a move by (dx, dy), and a click there.
+    void KeyboardMove(int dx, int dy);
+    void KeyboardClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,99 +1,130 @@
-// Start-up, the handlers of the controls, pause and shutdown of the main window.
+// Start-up, the wiring of the controls to the session's commands, what the
+// controls show, the frames and shutdown of the main window.
 #include "moveplate.h"
 
+#include "controlwidgets.h"
+#include "fileactions.h"
+#include "framecycle.h"
+#include "graphfiles.h"
 #include "imagecontrol.h"
 #include "labels.h"
 #include "mouseupbutton.h"
-#include "pictureloader.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 
-#include <algorithm>
+#include <chrono>
+
+using model::TCheckBoxId;
+using model::TCommand;
+using model::TControlId;
+using model::TScrollBarId;
 
 namespace {
 
 constexpr QSize DesignedOuterSize(1024, 768);
 
-// The picture files of the graphs, in their order.
-const char* const GraphFiles[] = {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"};
-
-// The pictures the layout gives the graph controls until the first frame loads
-// the files.
-std::unique_ptr<model::TBitmap> LayoutPicture(const QString& name)
+std::string Translate(const char* context, const char* text)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    try {
-        return DecodePicture(file.readAll(), name);
-    } catch (const TPictureError&) {
-        return nullptr;
-    }
+    return QCoreApplication::translate(context, text).toStdString();
 }
+
+// Adds the time from its creation to its end to a sum, in seconds.
+class TStopwatch {
+public:
+    explicit TStopwatch(double& sum) : sum_(sum) {}
+    ~TStopwatch() { sum_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    TStopwatch(const TStopwatch&) = delete;
+    TStopwatch& operator=(const TStopwatch&) = delete;
+
+private:
+    double& sum_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 } // namespace
 
-using model::TCheckBoxId;
-using model::TScrollBarId;
-
 TMovePlate::TMovePlate(int frameRate)
 {
-    CreateControls();
-    SB_Tempo->setValue(frameRate > 0 ? std::min(frameRate, MaxFrameRate) : MaxFrameRate + 1);
-    SB_TempoChange();
-    for (size_t i = 0; i < graphs_.size(); ++i) {
-        const QString name = QString::fromLatin1(GraphFiles[i]);
-        graphPictures_[i] = std::make_unique<TGraphPicture>(name, LayoutPicture(name));
-    }
-    ShowPlainGraphs();
+    setWindowTitle(tr("Städtisches Flächennutzungsmodell"));
+    // The window's own font, which the buttons use: Tahoma, 10 pixels.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    setFont(font);
+    CreateClient();
+    controls_ = std::make_unique<TControlWidgets>(client_);
+    graphFiles_ = std::make_unique<TGraphFiles>(session_.Simulation());
+    cycle_ = new TFrameCycle(
+        [this] {
+            if (!session_.FrameDue()) return TFrameCycle::TDue::None;
+            return session_.Paused() ? TFrameCycle::TDue::Now : TFrameCycle::TDue::Paced;
+        },
+        [this] { RunFrame(); }, this);
+    connect(cycle_, &TFrameCycle::FrameShown, this, &TMovePlate::FrameShown);
+    files_ = new TFileActions(this, session_, *cycle_, [this] { ShowAllControls(); },
+                              [this] { return client_->grab().toImage(); });
+    controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
+    ShowTempo();
+    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
     const QRect place = OuterPlace();
     move(place.topLeft());
     resize(place.size());
     FormCreate();
     BindHandlers();
-    CreateActions();
     CreateKeys();
-    B_Einzelschritt->setEnabled(false);
-    ScrollBar1->setFocus();
-    clock_.start();
-    StartIdle();
+    controls_->Widget(TControlId::ScrollBar1)->setFocus();
+    cycle_->Wake();
 }
 
 TMovePlate::~TMovePlate()
 {
-    StopFrames();
-    ImagePaint->ShowPicture(nullptr);
+    delete cycle_; // no frame after this
+    cycle_ = nullptr;
+    controls_->Image(TControlId::ImagePaint)->ShowPicture(nullptr);
+    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(nullptr);
 }
 
-// The simulation has started up with the designed controls; the window turns
-// black and its labels show the scroll bars' positions.
+// The client area keeps its designed size, silver as designed until start-up
+// turns it black; the window scrolls when it is smaller.
+void TMovePlate::CreateClient()
+{
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(false);
+    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    client_ = new QWidget;
+    client_->setFixedSize(model::ClientWidth, model::ClientHeight);
+    client_->setAutoFillBackground(true);
+    QPalette silver = client_->palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    client_->setPalette(silver);
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+}
+
+// The session has started with the designed controls; the window turns black
+// and its labels show the scroll bars' positions.
 void TMovePlate::FormCreate()
 {
-    paused_ = false;
     QPalette black = client_->palette();
     black.setColor(QPalette::Window, Qt::black);
     client_->setPalette(black);
     scroller_->viewport()->setAutoFillBackground(true);
     scroller_->viewport()->setPalette(black);
-    {
-        QPalette p = GB_Backgr->palette();
-        p.setColor(QPalette::Window, Qt::black); // follows the window's colour
-        GB_Backgr->setPalette(p);
-    }
-    for (TScrollBarId bar : {TScrollBarId::ScrollBar1, TScrollBarId::SB_TransKostAbh, TScrollBarId::SB_BetrGr,
-                             TScrollBarId::SB_KundSens, TScrollBarId::SB_Gewinn, TScrollBarId::Sb_MaxPr,
-                             TScrollBarId::Sb_PreisAb})
-        ShowPosition(bar);
+    ShowPause();
+    for (size_t i = 0; i < model::ScrollBarCount; ++i) ShowPosition(static_cast<TScrollBarId>(i));
 }
 
 void TMovePlate::showEvent(QShowEvent* event)
@@ -124,121 +155,216 @@ void TMovePlate::FitOuterSize()
     resize(OuterPlace().size() - frame);
 }
 
+void TMovePlate::BindHandlers()
+{
+    TImageControl* area = controls_->Image(TControlId::ImagePaint);
+    connect(area, &TImageControl::Clicked, this, &TMovePlate::ImagePaintClick);
+    connect(area, &TImageControl::MouseMoved, this, &TMovePlate::ImagePaintMouseMove);
+    connect(area, &TImageControl::ContextMenuAsked, files_, &TFileActions::ShowMenu);
+    connect(area, &TImageControl::KeyboardMove, this, [this, area](int dx, int dy) {
+        if (!session_.MoveCrossHair(dx, dy)) return;
+        area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
+        cycle_->Wake();
+    });
+    connect(area, &TImageControl::KeyboardClick, this, [this] {
+        if (session_.PlaceMarketAtCrossHair() == model::TPlaced::Full) return ReportFull();
+        controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
+        ShowMarketCount();
+        cycle_->Wake();
+    });
+    area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
+    for (const model::TControlDesign& c : model::ControlTable()) {
+        if (c.Kind == model::TControlKind::Button && c.Command == TCommand::ReverseAttraction)
+            connect(controls_->MouseUpButton(c.Id), &TMouseUpButton::MouseUp, this, [this, c] { Run(c.Command); });
+        else if (c.Kind == model::TControlKind::Button)
+            connect(controls_->Button(c.Id), &QPushButton::clicked, this, [this, c] { Run(c.Command); });
+    }
+    // valueChanged fires once per change of position, also from code, never for
+    // an unchanged one: the change notification of the scroll bars.
+    for (size_t i = 0; i < model::ScrollBarCount; ++i) {
+        const auto bar = static_cast<TScrollBarId>(i);
+        connect(controls_->Bar(bar), &QScrollBar::valueChanged, this,
+                [this, bar](int position) { ScrollBarChange(bar, position); });
+    }
+    // toggled fires for a click and for a change made from code, at once, and not
+    // for the state the box already has: the click notification of the boxes.
+    for (size_t i = 0; i < model::CheckBoxCount; ++i) {
+        const auto box = static_cast<TCheckBoxId>(i);
+        connect(controls_->Box(box), &QCheckBox::toggled, this, [this, box](bool ticked) { CheckBoxClick(box, ticked); });
+    }
+    connect(controls_->Bar(TControlId::SB_Tempo), &QScrollBar::valueChanged, this, &TMovePlate::SB_TempoChange);
+}
+
+// The keys of the buttons and boxes, from the control table.
+void TMovePlate::CreateKeys()
+{
+    for (const model::TControlDesign& c : model::ControlTable()) {
+        if (c.Key.empty()) continue;
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(QString::fromLatin1(c.Key.data(), static_cast<qsizetype>(c.Key.size()))));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, c] { Run(c.Command); });
+        addAction(a);
+    }
+}
+
+int TMovePlate::FrameRate() const { return cycle_->FrameRate(); }
+
+// ---------------------------------------------------------------------------
+// The frames.
+
+void TMovePlate::RunFrame()
+{
+    const bool graphs = !session_.Simulation().Markets().Empty();
+    if (graphs) {
+        TStopwatch watch(frameTimes_.Pictures);
+        graphFiles_->Refresh(TGraphPicture::TClock::now());
+    }
+    {
+        TStopwatch watch(frameTimes_.Model);
+        session_.Frame();
+    }
+    TStopwatch watch(frameTimes_.Present);
+    controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
+    if (!graphs) return;
+    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+    ShowGraphProblems();
+}
+
+// At most one message per graph, shown while its file keeps failing and gone
+// as soon as it loads again.
+void TMovePlate::ShowGraphProblems()
+{
+    for (size_t i = 0; i < model::GraphCount; ++i) {
+        QLabel* label = controls_->GraphProblem(i);
+        const QString& problem = graphFiles_->Problem(i);
+        if (problem.isEmpty()) {
+            if (!label->isHidden()) label->hide();
+            continue;
+        }
+        const QString text = tr("%1 Es wird weiter versucht.").arg(problem);
+        if (label->text() != text) {
+            label->setText(text);
+            label->setFixedWidth(controls_->Graph(i)->width());
+            label->adjustSize();
+        }
+        if (label->isHidden()) label->show();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What the controls show.
+
 void TMovePlate::ShowPosition(TScrollBarId bar)
 {
-    const int32_t position = simulation_.Position(bar);
+    const int32_t position = session_.Simulation().Position(bar);
     const std::string text = model::FormatPosition(bar, position, QLocale().decimalPoint().toStdString());
-    const TScrollBarControl& c = scrollBars_[static_cast<size_t>(bar)];
-    c.Label->setText(QString::fromStdString(text));
-    c.Label->adjustSize(); // the designed box, or wider for a wider text
-    // A screen reader reads the value as the label shows it, not the bar's position.
-    c.Bar->setAccessibleName(c.Name + QStringLiteral(": ") + c.Label->text());
+    controls_->ShowValue(model::ControlOf(bar), QString::fromStdString(text));
+}
+
+// The controls as the session has them, without running their handlers again.
+void TMovePlate::ShowAllControls()
+{
+    for (size_t i = 0; i < model::ScrollBarCount; ++i) {
+        const auto bar = static_cast<TScrollBarId>(i);
+        const QSignalBlocker quiet(controls_->Bar(bar));
+        controls_->Bar(bar)->setValue(session_.Simulation().Position(bar));
+        ShowPosition(bar);
+    }
+    ShowTicks();
+    ShowMarketCount();
+    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+    cycle_->Wake();
 }
 
 void TMovePlate::ShowTicks()
 {
-    for (size_t i = 0; i < checkBoxes_.size(); ++i) {
-        QCheckBox* box = checkBoxes_[i];
-        const QSignalBlocker quiet(box); // the simulation has run the handlers already
-        box->setChecked(simulation_.Ticked(static_cast<TCheckBoxId>(i)));
+    for (size_t i = 0; i < model::CheckBoxCount; ++i) {
+        QCheckBox* box = controls_->Box(static_cast<TCheckBoxId>(i));
+        const QSignalBlocker quiet(box); // the session has run the handlers already
+        box->setChecked(session_.Simulation().Ticked(static_cast<TCheckBoxId>(i)));
     }
 }
 
 void TMovePlate::ShowMarketCount()
 {
-    Label2->setText(QString::fromStdString(model::FormatInteger(simulation_.Markets().Count())));
-    Label2->adjustSize();
+    QLabel* count = controls_->Label(TControlId::Label2);
+    count->setText(QString::fromStdString(model::FormatInteger(session_.Simulation().Markets().Count())));
+    count->adjustSize();
 }
 
-// The graphs' pictures without curves.
-void TMovePlate::ShowPlainGraphs()
+// The margin of the drawing area is red while paused; a single step is there
+// only then.
+void TMovePlate::ShowPause()
 {
-    for (size_t i = 0; i < graphs_.size(); ++i)
-        if (const model::TBitmap* picture = graphPictures_[i]->LastGood()) graphs_[i]->SetPicture(model::CopyOf(*picture));
+    QGroupBox* margin = controls_->Group(TControlId::GB_Backgr);
+    QPalette p = margin->palette();
+    p.setColor(QPalette::Window, session_.Paused() ? QColor(Qt::red) : QColor(Qt::black));
+    margin->setPalette(p);
+    controls_->Button(TControlId::B_Einzelschritt)->setEnabled(session_.Paused());
+}
+
+void TMovePlate::ShowTempo()
+{
+    const int position = controls_->Bar(TControlId::SB_Tempo)->value();
+    controls_->ShowValue(TControlId::SB_Tempo, QString::fromStdString(model::FrameRateText(position, Translate)));
+    cycle_->SetFrameRate(model::FrameRateAt(position)); // the next frame follows the new pace
+}
+
+// ---------------------------------------------------------------------------
+// Handlers.
+
+void TMovePlate::Run(TCommand command)
+{
+    session_.Run(command);
+    switch (command) {
+    case TCommand::TogglePause: ShowPause(); break;
+    case TCommand::ClearMarkets:
+        ShowMarketCount();
+        for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+        break;
+    case TCommand::ToggleMotion: ShowTicks(); break;
+    case TCommand::Step:
+    case TCommand::ReverseAttraction:
+    case TCommand::None: break;
+    }
+    cycle_->Wake();
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
 {
-    simulation_.ImagePaintMouseMove(x, y);
+    session_.MovePointer(x, y);
 }
 
 void TMovePlate::ImagePaintClick()
 {
-    simulation_.ImagePaintClick();
-    ImagePaint->ShowPicture(simulation_.Picture());
+    if (session_.PlaceMarket() == model::TPlaced::Full) return ReportFull();
+    controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     ShowMarketCount();
+    cycle_->Wake();
 }
 
-void TMovePlate::Button2MouseUp()
+// A session holds no more markets than a setup can: a click beyond says so.
+void TMovePlate::ReportFull()
 {
-    simulation_.Button2MouseUp();
-}
-
-// No market is left: the count says so, and the graphs show their plain
-// pictures until a market is created again.
-void TMovePlate::B_delMarktClick()
-{
-    simulation_.B_delMarktClick();
-    ShowMarketCount();
-    ShowPlainGraphs();
-}
-
-void TMovePlate::ButtonPauseClick()
-{
-    paused_ = !paused_;
-    QPalette p = GB_Backgr->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Window) == QColor(Qt::red) ? QColor(Qt::black) : QColor(Qt::red));
-    GB_Backgr->setPalette(p);
-    B_Einzelschritt->setEnabled(paused_);
-    if (paused_) StopFrames();
-    else StartIdle();
-}
-
-// Keys for the buttons and the motion; the setups and exports have theirs.
-void TMovePlate::CreateKeys()
-{
-    auto key = [this](const QKeySequence& keys, auto act) {
-        auto* a = new QAction(this);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, act);
-        addAction(a);
-    };
-    key(QKeySequence(Qt::Key_P), [this] { ButtonPause->click(); });
-    key(QKeySequence(Qt::Key_N), [this] { B_Einzelschritt->click(); });
-    key(QKeySequence(Qt::Key_Delete), [this] { B_delMarkt->click(); });
-    key(QKeySequence(Qt::Key_M), [this] { CB_moveMarkt->toggle(); });
-}
-
-int TMovePlate::FrameRate() const
-{
-    return SB_Tempo->value() > MaxFrameRate ? 0 : SB_Tempo->value();
-}
-
-void TMovePlate::SB_TempoChange()
-{
-    Lbl_Tempo->setText(FrameRate() == 0 ? tr("max") : QString::number(FrameRate()));
-    Lbl_Tempo->adjustSize();
-    SB_Tempo->setAccessibleName(tr("Tempo") + QStringLiteral(": ") + Lbl_Tempo->text());
-    if (!paused_) StartIdle(); // the next frame follows the new pace
-}
-
-// One frame while paused, run by the frame cycle as soon as the queue is empty.
-void TMovePlate::B_EinzelschrittClick()
-{
-    if (!paused_) return;
-    stepRequested_ = true;
-    StartIdle();
+    cycle_->BeginDialog();
+    QMessageBox::information(this, windowTitle(),
+                             tr("Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.").arg(model::MaxMarkets));
+    cycle_->EndDialog();
 }
 
 void TMovePlate::ScrollBarChange(TScrollBarId bar, int position)
 {
-    simulation_.SetPosition(bar, position);
+    session_.SetPosition(bar, position);
     ShowPosition(bar);
+    cycle_->Wake();
 }
 
 void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
 {
-    simulation_.SetTicked(box, ticked);
+    session_.SetTicked(box, ticked);
     ShowTicks();
+    cycle_->Wake();
 }
+
+void TMovePlate::SB_TempoChange() { ShowTempo(); }

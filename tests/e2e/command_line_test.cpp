@@ -2,7 +2,7 @@
 // files, its messages and exit codes, --help, and the one line the window
 // gives instead of aborting where there is no display.
 #include "program.h"
-#include "session.h"
+#include "onscreen.h"
 
 #include "export.h"
 #include "simulation.h"

@@ -1,6 +1,6 @@
 // The end-to-end tests' entry: the program and its resources directory come as
 // arguments, so that any build of the program can be checked.
-#include "session.h"
+#include "onscreen.h"
 
 #include <gtest/gtest.h>
 

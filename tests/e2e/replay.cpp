@@ -7,7 +7,9 @@ namespace e2e {
 TModelReplay::TModelReplay(std::string resourcesDirectory)
     : resources_(std::move(resourcesDirectory)), blank_(FieldWidth, FieldHeight, model::clWhite)
 {
-    ShowGraphPictures(LoadGraphPictures());
+    const auto pictures = LoadGraphPictures();
+    for (size_t i = 0; i < pictures.size(); ++i) simulation_.SetGraphPicture(i, pictures[i].get());
+    ShowGraphPictures();
 }
 
 std::array<std::unique_ptr<model::TBitmap>, 3> TModelReplay::LoadGraphPictures() const
@@ -16,24 +18,20 @@ std::array<std::unique_ptr<model::TBitmap>, 3> TModelReplay::LoadGraphPictures()
             ReadBmp24(resources_ + "/Graph3.bmp")};
 }
 
-void TModelReplay::ShowGraphPictures(const std::array<std::unique_ptr<model::TBitmap>, 3>& pictures)
+// What the graphs show, on the window's background where their controls are larger.
+void TModelReplay::ShowGraphPictures()
 {
     for (size_t i = 0; i < graphs_.size(); ++i) {
         graphs_[i] = model::TSurface(GraphSizes[i].X, GraphSizes[i].Y, WindowBackground);
-        model::CopyRect(pictures[i]->Surface, graphs_[i], pictures[i]->Surface.Width(), pictures[i]->Surface.Height());
+        const model::TSurface& picture = simulation_.GraphPicture(i)->Surface;
+        model::CopyRect(picture, graphs_[i], picture.Width(), picture.Height());
     }
 }
 
 void TModelReplay::Frame()
 {
-    if (simulation_.Markets().Empty()) {
-        simulation_.Frame();
-        return;
-    }
-    auto pictures = LoadGraphPictures();
-    const std::array<model::TBitmap*, 3> targets{pictures[0].get(), pictures[1].get(), pictures[2].get()};
-    simulation_.Frame(&targets);
-    ShowGraphPictures(pictures);
+    simulation_.Frame();
+    ShowGraphPictures();
 }
 
 void TModelReplay::Click(int32_t x, int32_t y)

@@ -42,7 +42,7 @@ public:
     const model::TMarketList& Markets() const { return simulation_.Markets(); }
 
 private:
-    void ShowGraphPictures(const std::array<std::unique_ptr<model::TBitmap>, 3>& pictures);
+    void ShowGraphPictures();
     std::array<std::unique_ptr<model::TBitmap>, 3> LoadGraphPictures() const;
 
     std::string resources_;

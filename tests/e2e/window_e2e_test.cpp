@@ -3,7 +3,7 @@
 // computes for the same clicks.
 #include "picture_file.h"
 #include "replay.h"
-#include "session.h"
+#include "onscreen.h"
 
 #include "colour.h"
 

@@ -95,18 +95,18 @@ TEST(Robustness, TensOfThousandsOfMarketsAndNoAllocationInAFrame)
     }
     simulation.SetTicked(TCheckBoxId::CB_moveMarkt, true);
     simulation.SetTicked(TCheckBoxId::cb_showG, true);
-    TBitmap revenue(130, 100), cost(130, 100), price(130, 100);
-    const std::array<TBitmap*, GraphCount> graphs{&revenue, &cost, &price};
-    for (int frame = 0; frame < 3; ++frame) simulation.Frame(&graphs);
+    const TBitmap picture(130, 100);
+    for (size_t i = 0; i < GraphCount; ++i) simulation.SetGraphPicture(i, &picture);
+    for (int frame = 0; frame < 3; ++frame) simulation.Frame();
     const long long before = allocations.load();
-    for (int frame = 0; frame < 20; ++frame) simulation.Frame(&graphs);
+    for (int frame = 0; frame < 20; ++frame) simulation.Frame();
     EXPECT_EQ(allocations.load(), before);
 
     // One market more grows the buffers once, then frames allocate nothing again.
     simulation.CreateMarketAt(10, 10);
-    simulation.Frame(&graphs);
+    simulation.Frame();
     const long long after = allocations.load();
-    for (int frame = 0; frame < 5; ++frame) simulation.Frame(&graphs);
+    for (int frame = 0; frame < 5; ++frame) simulation.Frame();
     EXPECT_EQ(allocations.load(), after);
     EXPECT_EQ(simulation.Markets().Count(), 30'001);
 }

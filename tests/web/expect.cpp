@@ -40,13 +40,6 @@ namespace {
 constexpr int32_t GraphWidth = 132;
 const char* const GraphFiles[] = {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"};
 
-std::unique_ptr<model::TBitmap> Copy(const model::TBitmap& b)
-{
-    auto copy = std::make_unique<model::TBitmap>(b.Surface.Width(), b.Surface.Height());
-    copy->Surface = b.Surface;
-    return copy;
-}
-
 void AppendRgba(std::string& out, model::TColor c)
 {
     out += static_cast<char>(c & 0xFF);
@@ -79,13 +72,9 @@ int main(int argc, char** argv)
     if (!script) Fail(std::string("cannot read ") + argv[1]);
     const std::string resources = argv[2], outDir = argv[3];
 
-    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> plain, shown;
-    for (size_t i = 0; i < model::GraphCount; ++i) {
-        plain[i] = LoadPicture(QString::fromStdString(resources + "/" + GraphFiles[i]));
-        shown[i] = Copy(*plain[i]);
-    }
-
     model::TSimulation simulation;
+    for (size_t i = 0; i < model::GraphCount; ++i)
+        simulation.SetGraphPicture(i, LoadPicture(QString::fromStdString(resources + "/" + GraphFiles[i])).get());
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::istringstream in(line);
@@ -113,26 +102,12 @@ int main(int argc, char** argv)
             simulation.SetTicked(*box, ticked != 0);
         } else if (action == "delete") {
             simulation.B_delMarktClick();
-            for (size_t i = 0; i < model::GraphCount; ++i) shown[i] = Copy(*plain[i]);
         } else if (action == "attract") {
             simulation.Button2MouseUp();
         } else if (action == "frames") {
             long long count = 0;
             if (!(in >> count) || count < simulation.FrameCount()) bad();
-            while (simulation.FrameCount() < count) {
-                // As the window's frame: fresh pictures when there is a market.
-                const bool graphs = !simulation.Markets().Empty();
-                std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> pictures;
-                std::array<model::TBitmap*, model::GraphCount> targets{};
-                if (graphs)
-                    for (size_t i = 0; i < model::GraphCount; ++i) {
-                        pictures[i] = Copy(*plain[i]);
-                        targets[i] = pictures[i].get();
-                    }
-                simulation.Frame(&targets);
-                if (graphs)
-                    for (size_t i = 0; i < model::GraphCount; ++i) shown[i] = std::move(pictures[i]);
-            }
+            while (simulation.FrameCount() < count) simulation.Frame();
         } else if (action == "snapshot") {
             std::string name;
             if (!(in >> name)) bad();
@@ -145,7 +120,7 @@ int main(int argc, char** argv)
                 out.append(static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height) * 4, '\0');
             }
             for (size_t i = 0; i < model::GraphCount; ++i) {
-                const model::TSurface& s = shown[i]->Surface;
+                const model::TSurface& s = simulation.GraphPicture(i)->Surface;
                 for (int32_t y = 0; y < model::GraphHeights[i]; ++y)
                     for (int32_t x = 0; x < GraphWidth; ++x)
                         AppendRgba(out, s.Contains(x, y) ? s.Pixel(x, y) : model::clBlack);

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "onscreen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,55 @@
+// Setups saved and opened, pictures and numbers exported: the actions with
+// their keys, and the drawing area's context menu that holds them. No frame
+// runs while a dialog or the menu is open.
+#pragma once
+
+#include "session.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+class TFrameCycle;
+
+class TFileActions : public QObject {
+    Q_OBJECT
+public:
+    // `window` holds the actions and owns the dialogs; `opened` shows the
+    // session after a setup has been opened; `wholeWindow` is the picture of
+    // the whole window for the export.
+    TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle, std::function<void()> opened,
+                 std::function<QImage()> wholeWindow);
+
+    // The context menu at a place on the screen.
+    void ShowMenu(QPoint global);
+
+    void SaveSetup();
+    void OpenSetup();
+    void ExportPicture();
+    void ExportData();
+
+private:
+    // A file name asked of the user; empty: cancelled. A name to save under
+    // gets the suffix when it has none.
+    QString AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
+                    QString* chosenFilter = nullptr);
+    void Report(const QString& text);
+    void BeginDialog();
+    void EndDialog();
+
+    QWidget* window_;
+    model::TSession& session_;
+    TFrameCycle& cycle_;
+    std::function<void()> opened_;
+    std::function<QImage()> wholeWindow_;
+    QAction* saveSetup_ = nullptr;
+    QAction* openSetup_ = nullptr;
+    QAction* exportPicture_ = nullptr;
+    QAction* exportData_ = nullptr;
+    QString lastDirectory_; // where the last file was chosen
+};

@@ -107,6 +107,10 @@ TRect WindowRect(TControlId id);
 inline constexpr int32_t ClientWidth = 993;
 inline constexpr int32_t ClientHeight = 721;
 
+// The zoom steps of the window and the page, in percent of the designed size;
+// besides them, "fit": as large as the screen or viewport allows.
+inline constexpr std::array<int32_t, 4> ZoomPercents{100, 125, 150, 200};
+
 // The text of the frame-rate bar's label at a position.
 std::string FrameRateText(int32_t position, const TTranslate& wording);
 // Frames per second at a position of the frame-rate bar; 0: unpaced.

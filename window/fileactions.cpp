@@ -15,8 +15,8 @@
 #include <QWidget>
 
 TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
-                           std::function<void()> opened, std::function<QImage()> wholeWindow)
-    : QObject(window), window_(window), session_(session), cycle_(cycle), opened_(std::move(opened)),
+                           std::function<void(const model::TSetup&)> open, std::function<QImage()> wholeWindow)
+    : QObject(window), window_(window), session_(session), cycle_(cycle), open_(std::move(open)),
       wholeWindow_(std::move(wholeWindow))
 {
     auto action = [this](const QString& text, const QKeySequence& keys, void (TFileActions::*slot)()) {
@@ -112,8 +112,7 @@ void TFileActions::OpenSetup()
         Report(QString::fromUtf8(error.what()));
         return;
     }
-    session_.Open(setup);
-    opened_();
+    open_(setup);
 }
 
 void TFileActions::ExportPicture()

@@ -19,11 +19,11 @@ class TFrameCycle;
 class TFileActions : public QObject {
     Q_OBJECT
 public:
-    // `window` holds the actions and owns the dialogs; `opened` shows the
-    // session after a setup has been opened; `wholeWindow` is the picture of
-    // the whole window for the export.
-    TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle, std::function<void()> opened,
-                 std::function<QImage()> wholeWindow);
+    // `window` holds the actions and owns the dialogs; `open` opens a setup
+    // that has been read; `wholeWindow` is the picture of the whole window
+    // for the export.
+    TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
+                 std::function<void(const model::TSetup&)> open, std::function<QImage()> wholeWindow);
 
     // The context menu at a place on the screen.
     void ShowMenu(QPoint global);
@@ -45,7 +45,7 @@ private:
     QWidget* window_;
     model::TSession& session_;
     TFrameCycle& cycle_;
-    std::function<void()> opened_;
+    std::function<void(const model::TSetup&)> open_;
     std::function<QImage()> wholeWindow_;
     QAction* saveSetup_ = nullptr;
     QAction* openSetup_ = nullptr;

@@ -4,6 +4,7 @@
 #include "headless.h"
 #include "moveplate.h"
 #include "options.h"
+#include "setupfile.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -61,7 +62,17 @@ int main(int argc, char** argv)
     TOptions options;
     if (!parse(options)) return 2;
     SetUpApplication();
+    model::TSetup setup;
+    if (!options.Setup.isEmpty()) {
+        try {
+            setup = OpenSetup(options.Setup);
+        } catch (const TSetupFileError& error) {
+            errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
+            return 1;
+        }
+    }
     TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
+    if (!options.Setup.isEmpty()) movePlate.Open(setup);
     movePlate.show();
     // Keys reach the window from the start, also where no window manager hands it the focus.
     movePlate.activateWindow();

@@ -72,7 +72,7 @@ TMovePlate::TMovePlate(int frameRate)
         },
         [this] { RunFrame(); }, this);
     connect(cycle_, &TFrameCycle::FrameShown, this, &TMovePlate::FrameShown);
-    files_ = new TFileActions(this, session_, *cycle_, [this] { ShowAllControls(); },
+    files_ = new TFileActions(this, session_, *cycle_, [this](const model::TSetup& setup) { Open(setup); },
                               [this] { return client_->grab().toImage(); });
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
     ShowTempo();
@@ -209,6 +209,12 @@ void TMovePlate::CreateKeys()
 }
 
 int TMovePlate::FrameRate() const { return cycle_->FrameRate(); }
+
+void TMovePlate::Open(const model::TSetup& setup)
+{
+    session_.Open(setup);
+    ShowAllControls();
+}
 
 // ---------------------------------------------------------------------------
 // The frames.

@@ -28,6 +28,8 @@ public:
     ~TMovePlate() override;
 
     int FrameRate() const;
+    // A saved situation, exactly; the pause stays as it is.
+    void Open(const model::TSetup& setup);
 
     // State of the model, readable for tests.
     bool Paused() const { return session_.Paused(); }

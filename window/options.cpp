@@ -131,10 +131,11 @@ TOptions ParseOptions(const QStringList& arguments)
         } else if (option == QLatin1String("--headless")) {
             p.NoValue();
             o.Headless = true;
+        } else if (option == QLatin1String("--setup")) {
+            o.Setup = p.Value();
         } else {
             headlessOnly << option;
-            if (option == QLatin1String("--setup")) o.Setup = p.Value();
-            else if (option == QLatin1String("--market")) o.Actions.push_back(Market(p.Value()));
+            if (option == QLatin1String("--market")) o.Actions.push_back(Market(p.Value()));
             else if (option == QLatin1String("--set")) o.Actions.push_back(Set(p.Value()));
             else if (option == QLatin1String("--check")) o.Actions.push_back(Check(p.Value()));
             else if (option == QLatin1String("--frames")) o.Frames = Whole(p.Value(), option, 0, 1'000'000'000);
@@ -157,7 +158,7 @@ QString HelpText()
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
-              "  flaechennutzung [--frame-rate N] [--lang de|en]\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]\n"
               "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
               "\n"
@@ -169,6 +170,7 @@ QString HelpText()
               "  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)\n"
               "  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,\n"
               "                        und Deutsch in jedem anderen Fall)\n"
+              "  --setup DATEI         mit einem gespeicherten Setup beginnen\n"
               "  --help                diese Hilfe\n"
               "\n"
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"

@@ -210,18 +210,22 @@ TVirtualScreen::~TVirtualScreen()
 
 model::TSurface TVirtualScreen::Shot() const
 {
-    const Window root = DefaultRootWindow(display_);
     XWindowAttributes attributes{};
-    XGetWindowAttributes(display_, root, &attributes);
-    model::TSurface shot(attributes.width, attributes.height, model::clBlack);
-    XImage* image = XGetImage(display_, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XGetWindowAttributes(display_, DefaultRootWindow(display_), &attributes);
+    return Shot({0, 0, attributes.width, attributes.height});
+}
+
+model::TSurface TVirtualScreen::Shot(const TRect& part) const
+{
+    model::TSurface shot(part.Width, part.Height, model::clBlack);
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), part.X, part.Y, static_cast<unsigned>(part.Width),
+                              static_cast<unsigned>(part.Height), AllPlanes, ZPixmap);
     if (image == nullptr) return shot;
     const int redShift = MaskShift(image->red_mask), greenShift = MaskShift(image->green_mask),
               blueShift = MaskShift(image->blue_mask);
-    for (int32_t y = 0; y < attributes.height; ++y) {
+    for (int32_t y = 0; y < part.Height; ++y) {
         model::TColor* row = shot.Row(y);
-        for (int32_t x = 0; x < attributes.width; ++x) {
+        for (int32_t x = 0; x < part.Width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
             const model::TColor r = (p & image->red_mask) >> redShift;
             const model::TColor g = (p & image->green_mask) >> greenShift;

@@ -36,8 +36,10 @@ public:
     // ":93", for the DISPLAY of the programs started on this screen.
     const std::string& DisplayName() const { return displayName_; }
 
-    // The root window's pixels, as model colours (0x00BBGGRR).
+    // The root window's pixels, as model colours (0x00BBGGRR); or those of a
+    // part of it, which must lie on the screen.
     model::TSurface Shot() const;
+    model::TSurface Shot(const TRect& part) const;
 
     // The top-level window that is viewable and carries this caption (UTF-8, read
     // from _NET_WM_NAME, else WM_NAME); 0 when there is none.

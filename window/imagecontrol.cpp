@@ -46,7 +46,9 @@ void TImageControl::ShowPicture(const model::TBitmap* picture)
     RequestRepaint();
 }
 
-// Only the rows of the picture painted since the last time are repainted.
+// Only the rows of the picture painted since the last time are repainted; a
+// new picture repaints the whole control, also where it leaves the control
+// uncovered and an earlier, larger one lay.
 void TImageControl::RequestRepaint()
 {
     const model::TBitmap* picture = shown();
@@ -55,21 +57,24 @@ void TImageControl::RequestRepaint()
         return;
     }
     const model::TSurface& s = picture->Surface;
+    const bool covers = s.Width() >= width() && s.Height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
     const bool whole = converted_ != picture || versions_.size() != static_cast<size_t>(s.Height());
     if (whole) {
-        versions_.assign(static_cast<size_t>(s.Height()), 0);
+        versions_.resize(static_cast<size_t>(s.Height()));
+        for (int32_t y = 0; y < s.Height(); ++y) versions_[static_cast<size_t>(y)] = s.RowVersion(y);
         converted_ = picture;
+        update();
+        return;
     }
     int32_t first = s.Height(), last = -1;
     for (int32_t y = 0; y < s.Height(); ++y) {
         uint32_t& seen = versions_[static_cast<size_t>(y)];
-        if (!whole && s.RowVersion(y) == seen) continue;
+        if (s.RowVersion(y) == seen) continue;
         seen = s.RowVersion(y);
         first = std::min(first, y);
         last = y;
     }
-    const bool covers = s.Width() >= width() && s.Height() >= height();
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers) setAttribute(Qt::WA_OpaquePaintEvent, covers);
     if (last >= first) update(QRect(0, first, s.Width(), last - first + 1));
 }
 

@@ -65,9 +65,11 @@ TMovePlate::TMovePlate(int frameRate)
     CreateClient();
     controls_ = std::make_unique<TControlWidgets>(client_);
     graphFiles_ = std::make_unique<TGraphFiles>(session_.Simulation());
+    // A frame only when it can paint something new: while nothing moves and
+    // nothing changes the program sleeps.
     cycle_ = new TFrameCycle(
         [this] {
-            if (!session_.FrameDue()) return TFrameCycle::TDue::None;
+            if (!session_.FrameNeeded()) return TFrameCycle::TDue::None;
             return session_.Paused() ? TFrameCycle::TDue::Now : TFrameCycle::TDue::Paced;
         },
         [this] { RunFrame(); }, this);
@@ -84,6 +86,11 @@ TMovePlate::TMovePlate(int frameRate)
     BindHandlers();
     CreateKeys();
     controls_->Widget(TControlId::ScrollBar1)->setFocus();
+    // The picture files are looked at before every frame with curves; while no
+    // frame runs, now and then, so that a changed picture shows.
+    pictureWatch_.setInterval(PictureWatchInterval);
+    connect(&pictureWatch_, &QTimer::timeout, this, &TMovePlate::WatchPictures);
+    pictureWatch_.start();
     cycle_->Wake();
 }
 
@@ -225,6 +232,7 @@ void TMovePlate::RunFrame()
     if (graphs) {
         TStopwatch watch(frameTimes_.Pictures);
         graphFiles_->Refresh(TGraphPicture::TClock::now());
+        picturesLookedAt_.start();
     }
     {
         TStopwatch watch(frameTimes_.Model);
@@ -235,6 +243,16 @@ void TMovePlate::RunFrame()
     if (!graphs) return;
     for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
     ShowGraphProblems();
+}
+
+void TMovePlate::WatchPictures()
+{
+    if (session_.Simulation().Markets().Empty() || session_.Paused()) return;
+    if (picturesLookedAt_.isValid() && picturesLookedAt_.elapsed() < PictureWatchInterval) return;
+    graphFiles_->Refresh(TGraphPicture::TClock::now());
+    picturesLookedAt_.start();
+    ShowGraphProblems();
+    cycle_->Wake();
 }
 
 // At most one message per graph, shown while its file keeps failing and gone

@@ -7,7 +7,9 @@
 #include "controltable.h"
 #include "session.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 
@@ -67,6 +69,7 @@ private:
     // One frame, with the graph pictures read afresh when there is a market,
     // and handed to the controls.
     void RunFrame();
+    void WatchPictures();
     void ShowGraphProblems();
 
     // What the controls show of the session.
@@ -94,6 +97,9 @@ private:
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
     TFileActions* files_ = nullptr;
+    static constexpr int PictureWatchInterval = 500; // milliseconds
+    QTimer pictureWatch_;
+    QElapsedTimer picturesLookedAt_;
     bool outerSizeFitted_ = false;
     TFrameTimes frameTimes_;
 };

@@ -21,17 +21,24 @@ TEST(Simulation, ScrollBarsHoldTheirRangeAndFeedTheModel)
     EXPECT_EQ(s.FrameControls().MaxPr, 2000);
 }
 
-// Switching motion off leaves no market outside the drawing area.
+// Switching motion off, or opening a setup without motion, leaves no market
+// outside the drawing area.
 TEST(Simulation, MarketsComeToRestOnTheField)
 {
-    TSimulation s;
-    TSetup setup;
-    setup.Controls.Ticked[static_cast<size_t>(TCheckBoxId::CB_moveMarkt)] = true;
-    setup.Markets = {{.X = 1200, .Y = 300}, {.X = 823, .Y = 300}};
-    s.Open(setup);
-    s.SetTicked(TCheckBoxId::CB_moveMarkt, false);
-    EXPECT_EQ(s.Markets()[0].PositionX(), 3);
-    EXPECT_EQ(s.Markets()[1].PositionX(), 823);
+    for (const bool openedAtRest : {false, true}) {
+        SCOPED_TRACE(openedAtRest);
+        TSimulation s;
+        TSetup setup;
+        setup.Controls.Ticked[static_cast<size_t>(TCheckBoxId::CB_moveMarkt)] = !openedAtRest;
+        setup.Markets = {{.X = 1200, .Y = 300}, {.X = 823, .Y = 300}};
+        s.Open(setup);
+        if (!openedAtRest) {
+            EXPECT_EQ(s.Markets()[0].PositionX(), 1200) << "in motion it may lie off the field for a frame";
+            s.SetTicked(TCheckBoxId::CB_moveMarkt, false);
+        }
+        EXPECT_EQ(s.Markets()[0].PositionX(), 3);
+        EXPECT_EQ(s.Markets()[1].PositionX(), 823);
+    }
 }
 
 // A session opened from another's setup goes on exactly as the other does:

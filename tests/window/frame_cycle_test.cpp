@@ -5,9 +5,13 @@
 #include "imagecontrol.h"
 #include "pictureloader.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -21,8 +25,8 @@ TEST_F(FrameCycleTest, PauseStopsTheFramesAndTurnsTheMarginRed)
 {
     auto* pause = Control<QPushButton>("ButtonPause");
     auto* margin = Control("GB_Backgr");
-    RunFor(50);
-    EXPECT_GT(plate->FrameCount(), 0);
+    AddMovingMarket();
+    RunFrames(3);
 
     for (int round = 0; round < 2; ++round) {
         QTest::mouseClick(pause, Qt::LeftButton);
@@ -36,9 +40,34 @@ TEST_F(FrameCycleTest, PauseStopsTheFramesAndTurnsTheMarginRed)
         QTest::mouseClick(pause, Qt::LeftButton);
         EXPECT_FALSE(plate->Paused());
         EXPECT_EQ(Margin(margin), QColor(Qt::black));
-        RunFor(50);
-        EXPECT_GT(plate->FrameCount(), frozen);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > frozen; })) << "the frames go on";
     }
+}
+
+// While the context menu is open no frame runs, not even when Pause is
+// pressed twice meanwhile; closing the menu lets them run again.
+TEST_F(FrameCycleTest, NoFrameWhileAMenuIsOpen)
+{
+    AddMovingMarket();
+    RunFrames(2);
+    long long before = -1, during = -1;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the context menu is open";
+        before = plate->FrameCount();
+        QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+        QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+        QTest::qWait(300);
+        during = plate->FrameCount();
+        menu->close();
+    });
+    auto* area = Control<TImageControl>("ImagePaint");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200), area->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(area, &event);
+    EXPECT_GE(before, 0);
+    EXPECT_EQ(during, before);
+    EXPECT_FALSE(plate->Paused());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > during; })) << "the frames go on";
 }
 
 TEST_F(FrameCycleTest, TheKeyboardPausesLikeTheMouse)
@@ -51,9 +80,8 @@ TEST_F(FrameCycleTest, TheKeyboardPausesLikeTheMouse)
 
 TEST_F(FrameCycleTest, AFrameShowsTheFieldBitmapInTheDrawingArea)
 {
-    RunFor(50);
     auto* area = Control<TImageControl>("ImagePaint");
-    ASSERT_TRUE(area->HasPicture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasPicture(); })) << "a frame runs at start";
     EXPECT_EQ(area->Picture().Surface, plate->FieldBitmap().Surface);
     // No market: every cell black, the uncovered bottom row green from x = 10.
     const model::TSurface& field = plate->FieldBitmap().Surface;
@@ -64,7 +92,7 @@ TEST_F(FrameCycleTest, AFrameShowsTheFieldBitmapInTheDrawingArea)
 
 TEST_F(FrameCycleTest, AClickWhilePausedAddsAMarketAndPaintsItAtOnce)
 {
-    RunFor(20);
+    RunFrames(1);
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
     auto* area = Control<TImageControl>("ImagePaint");
     ClickAt(area, QPoint(400, 300));
@@ -79,8 +107,8 @@ TEST_F(FrameCycleTest, AClickWhilePausedAddsAMarketAndPaintsItAtOnce)
     EXPECT_EQ(plate->FieldBitmap().Surface.Pixel(400, 300), model::clBlack) << "no frame while paused";
 
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
-    RunFor(50);
-    EXPECT_EQ(area->Picture().Surface.Pixel(400, 300), model::clRed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->Picture().Surface.Pixel(400, 300) == model::clRed; }))
+        << "the first frame after the pause paints the market red";
 }
 
 // After clearing, the count says that there is no market and the graphs show
@@ -90,7 +118,7 @@ TEST_F(FrameCycleTest, ClearingShowsNoMarketAndPlainGraphs)
     auto* area = Control<TImageControl>("ImagePaint");
     for (int i = 0; i < 3; ++i) QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100 + 50 * i, 100));
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "3");
-    RunFor(50);
+    RunFrames(1);
     auto* graph = Control<TImageControl>("Graph1");
     const auto plain = LoadPicture(QStringLiteral("Graph.bmp"));
     ASSERT_FALSE(graph->Picture().Surface == plain->Surface) << "the curve of the first market";
@@ -99,7 +127,8 @@ TEST_F(FrameCycleTest, ClearingShowsNoMarketAndPlainGraphs)
     EXPECT_TRUE(plate->Markets().Empty());
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "0");
     EXPECT_TRUE(graph->Picture().Surface == plain->Surface) << "the graph still shows a curve";
-    RunFor(50);
+    const long long frames = plate->FrameCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > frames; })) << "a frame without markets";
     EXPECT_TRUE(graph->Picture().Surface == plain->Surface) << "a frame without markets drew a curve";
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "1");
@@ -162,11 +191,10 @@ TEST_F(FrameCycleTest, GraphsFollowTheFirstMarketWithTheMarkerLine)
     Control<QCheckBox>("cb_showG")->setChecked(true);
     auto* area = Control<TImageControl>("ImagePaint");
     ClickAt(area, QPoint(400, 300));
-    RunFor(50);
+    RunFrames(1);
     // The blue revenue curve starts at x = 6 at half the revenue of the market's
     // own cell, column 66 of row 50.
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
-    RunFor(10);
     auto* graph1 = Control<TImageControl>("Graph1");
     ASSERT_TRUE(graph1->HasPicture());
     const int32_t half = static_cast<int32_t>(std::nearbyint(plate->Grid().Cells(50, 66).Umsatz / 2.0));

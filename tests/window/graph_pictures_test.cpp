@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,7 +46,9 @@ TEST(GraphPicture, ReportsOnlyAFailureThatLasts)
         std::chrono::milliseconds At;
         bool Reported;
     };
-    for (const TStep& step : {TStep{0ms, false}, TStep{600ms, false}, TStep{601ms, true}, TStep{700ms, true}}) {
+    // Three failures within 20 ms are not yet a lasting one; half a second of them is.
+    for (const TStep& step : {TStep{0ms, false}, TStep{10ms, false}, TStep{20ms, false}, TStep{499ms, false},
+                              TStep{500ms, true}, TStep{700ms, true}}) {
         SCOPED_TRACE(step.At.count());
         const auto shown = picture.Load(t0 + 1ms + step.At);
         ASSERT_NE(shown, nullptr);
@@ -130,12 +134,15 @@ TEST_F(GraphPicturesTest, ABadPictureTouchesOnlyItsOwnGraph)
     for (int i = 0; i < 3; ++i) plain[i] = LoadPicture(QString::fromLatin1(Files[i]));
     auto* area = Control<TImageControl>("ImagePaint");
     ClickAt(area, QPoint(400, 300));
+    RunFrames(1);
     for (int bad = 0; bad < 3; ++bad)
         for (const TBadPicture& c : cases) {
             SCOPED_TRACE(std::string(Files[bad]) + " " + c.What);
             const QString path = dir.filePath(QString::fromLatin1(Files[bad]));
             c.Spoil(path);
-            RunWatchingFor(800ms);
+            // Reported once the failure has lasted, without a frame to draw.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Problem(bad)->isVisible(); }, 5000));
+            RunWatchingFor(300ms);
             EXPECT_EQ(dialogs, 0);
             for (int i = 0; i < 3; ++i) EXPECT_TRUE(ShowsACurve(i, *plain[i])) << "graph " << i + 1;
             for (int i = 0; i < 3; ++i) {
@@ -155,6 +162,45 @@ TEST_F(GraphPicturesTest, ABadPictureTouchesOnlyItsOwnGraph)
             ASSERT_TRUE(QFile::copy(Resource(Files[bad]), path));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !Problem(bad)->isVisible(); }));
         }
+}
+
+// A picture larger than its graph is shown within the graph's box, and when
+// the smaller one comes back nothing of the large one stays on the screen:
+// where the picture leaves the box uncovered, the window's black shows.
+TEST_F(GraphPicturesTest, ALargePictureLeavesNothingBehind)
+{
+    ClickAt(Control("ImagePaint"), QPoint(400, 300));
+    RunFrames(1);
+    auto* graph = Control<TImageControl>("Graph1");
+    const QPoint corner = graph->mapTo(plate.get(), QPoint(0, 0));
+    auto screen = [&] { return plate->screen()->grabWindow(plate->winId()).toImage(); };
+    const QString path = dir.filePath(QStringLiteral("Graph.bmp"));
+    const auto small = LoadPicture(path);
+    ASSERT_LT(small->Surface.Width(), graph->width());
+    ASSERT_LT(small->Surface.Height(), graph->height());
+
+    QImage large(1024, 1024, QImage::Format_RGB888);
+    large.fill(Qt::white);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(large.save(path, "BMP"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph->Picture().Surface.Width() == 1024; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return screen().pixelColor(corner + QPoint(graph->width() - 1, graph->height() - 1)) == QColor(Qt::white);
+    })) << "the large picture fills the box";
+    const QImage shown = screen();
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(graph->width(), 10)), QColor(Qt::black)) << "right of the box";
+    EXPECT_EQ(shown.pixelColor(corner + QPoint(10, graph->height())), QColor(Qt::black)) << "below the box";
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(Resource("Graph.bmp"), path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph->Picture().Surface.Width() == small->Surface.Width(); }, 5000));
+    const int w = small->Surface.Width(), h = small->Surface.Height();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage now = screen();
+        for (QPoint p : {QPoint(w, 5), QPoint(graph->width() - 1, 50), QPoint(5, h), QPoint(60, graph->height() - 1)})
+            if (now.pixelColor(corner + p) != QColor(Qt::black)) return false;
+        return true;
+    })) << "the part of the box the picture leaves uncovered is black again";
 }
 
 // A picture rewritten in place over and over by another process for several

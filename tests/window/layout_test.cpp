@@ -115,10 +115,10 @@ TEST_F(LayoutTest, EveryControlHasItsDesignedKindPlaceAndText)
 
 TEST_F(LayoutTest, CaptionSizePlaceAndDesignedStates)
 {
-    RunFor(300); // a window manager reports the frame late
+    // A window manager may report the frame late.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->frameGeometry().size() == QSize(1024, 768); }));
     EXPECT_EQ(plate->windowTitle(), QStringLiteral("Städtisches Flächennutzungsmodell"));
     EXPECT_EQ(plate->pos(), QPoint(0, 0));
-    EXPECT_EQ(plate->frameGeometry().size(), QSize(1024, 768));
     const std::pair<const char*, bool> states[] = {{"CB_moveMarkt", false}, {"CB_Distanz", false},
                                                    {"CB_ProdKost", false},  {"cb_Umsatz", false},
                                                    {"cb_bidPrice", true},   {"cb_nutzSto", true},
@@ -171,13 +171,13 @@ TEST_F(LayoutTest, TabOrderStartsAtTheMouseRadiusAndFollowsTheDesign)
 
 TEST_F(LayoutTest, ASmallerWindowScrollsToItsHiddenPart)
 {
-    RunFor(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate->frameGeometry().size() == QSize(1024, 768); }));
     plate->resize(500, 400);
-    RunFor(20);
     auto* area = plate->findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible();
+    }));
     EXPECT_GE(area->horizontalScrollBar()->maximum(), 993 - 500);
 }
 

@@ -4,6 +4,7 @@
 #include "moveplate.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLocale>
 #include <QTest>
 #include <QWindow>
@@ -27,14 +28,26 @@ protected:
         return w;
     }
 
-    // Lets the event loop run, and with it the frames, for a while.
+    // Lets the event loop run for a while: only where the test is about what
+    // does not happen meanwhile.
     static void RunFor(int milliseconds) { QTest::qWait(milliseconds); }
 
-    // Waits until the window has shown that many frames more.
+    // Waits until the window has shown that many frames more, or, where
+    // nothing moves, until it has painted everything that changed: frames that
+    // could not paint anything new do not run.
     void RunFrames(long long frames)
     {
         const long long until = plate->FrameCount() + frames;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() >= until; })) << "the frames stopped";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() >= until || Painted(); }))
+            << "the frames stopped";
+    }
+    bool Painted() const { return plate->Paused() || !plate->Simulation().NextFrameCanDiffer(); }
+
+    // A market that keeps moving, so that frames keep running.
+    void AddMovingMarket()
+    {
+        ClickAt(Control("ImagePaint"), QPoint(412, 265));
+        Control<QCheckBox>("CB_moveMarkt")->setChecked(true);
     }
 
     // Moves the pointer to p over the widget and clicks there. The pointer

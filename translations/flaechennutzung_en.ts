@@ -480,24 +480,8 @@ Check boxes: %2
         <translation>The file is incomplete: all its pixels need %1 bytes, it holds only %2.</translation>
     </message>
     <message>
-        <source>Der lauflängenkodierten Bitmap fehlen Pixel: </source>
-        <translation>The run-length coded bitmap lacks pixels: </translation>
-    </message>
-    <message>
         <source>Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab.</source>
         <translation>The file is incomplete: its run-length coded pixels break off in row %1 (from the top).</translation>
-    </message>
-    <message>
-        <source>Zeile %1 (von oben) endet vor ihrem letzten Pixel.</source>
-        <translation>row %1 (from the top) ends before its last pixel.</translation>
-    </message>
-    <message>
-        <source>Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel.</source>
-        <translation>it ends in row %1 (from the top), before its last pixel.</translation>
-    </message>
-    <message>
-        <source>Ein Sprung in Zeile %1 (von oben) überspringt Pixel.</source>
-        <translation>a jump in row %1 (from the top) skips pixels.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht geladen werden: %2</source>
@@ -532,8 +516,20 @@ Check boxes: %2
         <translation>At %1 × %2 pixels the picture is too large.</translation>
     </message>
     <message>
-        <source>Die Datei enthält keine gültige Bitmap (%1).</source>
-        <translation>The file holds no valid bitmap (%1).</translation>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Zeile %1 (von oben) endet vor ihrem letzten Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: row %1 (from the top) ends before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: it ends in row %1 (from the top), before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Ein Sprung in Zeile %1 (von oben) überspringt Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: a jump in row %1 (from the top) skips pixels.</translation>
+    </message>
+    <message>
+        <source>Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile %1 (von oben) reicht über das Zeilenende hinaus.</source>
+        <translation>The run-length coded bitmap is faulty: a run in row %1 (from the top) reaches beyond the end of the row.</translation>
     </message>
 </context>
 <context>

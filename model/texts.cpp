@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace model {
@@ -34,8 +36,18 @@ std::string NumberText(double value)
     if (value == std::trunc(value) && std::fabs(value) <= 9007199254740992.0)
         return std::to_string(static_cast<long long>(value));
     char text[32];
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
+#else
+    // The page's C++ library writes no floating-point numbers with to_chars:
+    // the fewest significant digits that read back to the same double.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+#endif
 }
 
 } // namespace model

@@ -57,9 +57,9 @@ struct TLayout {
     bool TopDown = false;
     uint32_t Bits = 0, Compression = Rgb;
     uint32_t HeaderSize = 0;
-    int64_t Colours = 0;                   // palette entries, with 8 bits a pixel or fewer
-    std::array<uint32_t, 3> Masks{};       // red, green, blue
-    int64_t Start = 0;                     // where the pixel data begins
+    int64_t Colours = 0;             // palette entries, with 8 bits a pixel or fewer
+    std::array<uint32_t, 3> Masks{}; // red, green, blue
+    int64_t Start = 0;               // where the pixel data begins
     // Whether the palette and the colour masks can be read: a palette of at
     // most 256 colours, no mask of all 32 bits (which has no scale to eight).
     bool ColoursReadable = true;

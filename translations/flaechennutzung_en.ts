@@ -416,8 +416,12 @@
         <translation>--frame-rate applies only to the window, not with --headless.</translation>
     </message>
     <message>
+        <source>%1 (%2 bis %3)</source>
+        <translation>%1 (%2 to %3)</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  flaechennutzung [--frame-rate N] [--lang de|en]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]
   flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]
 
@@ -429,6 +433,7 @@ Im Fenster:
   --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)
   --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,
                         und Deutsch in jedem anderen Fall)
+  --setup DATEI         mit einem gespeicherten Setup beginnen
   --help                diese Hilfe
 
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
@@ -446,7 +451,7 @@ Bildlaufleisten: %1
 Kontrollkästchen: %2
 </source>
         <translation>Usage:
-  flaechennutzung [--frame-rate N] [--lang de|en]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE]
   flaechennutzung --headless [--setup FILE] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
 
@@ -458,6 +463,7 @@ In the window:
   --frame-rate N        at most N frames per second, 1 to 60; 0: as fast as possible (else 60)
   --lang de|en          language of the window (else English when the system speaks English,
                         and German in every other case)
+  --setup FILE          start with a saved setup
   --help                this help
 
 Without a window, without a display (--headless), in this order:
@@ -475,10 +481,6 @@ Scroll bars: %1
 Check boxes: %2
 </translation>
     </message>
-    <message>
-        <source>%1 (%2 bis %3)</source>
-        <translation>%1 (%2 to %3)</translation>
-    </message>
 </context>
 <context>
     <name>TPictureLoader</name>
@@ -487,24 +489,8 @@ Check boxes: %2
         <translation>The file is incomplete: all its pixels need %1 bytes, it holds only %2.</translation>
     </message>
     <message>
-        <source>Der lauflängenkodierten Bitmap fehlen Pixel: </source>
-        <translation>The run-length coded bitmap lacks pixels: </translation>
-    </message>
-    <message>
         <source>Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab.</source>
         <translation>The file is incomplete: its run-length coded pixels break off in row %1 (from the top).</translation>
-    </message>
-    <message>
-        <source>Zeile %1 (von oben) endet vor ihrem letzten Pixel.</source>
-        <translation>row %1 (from the top) ends before its last pixel.</translation>
-    </message>
-    <message>
-        <source>Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel.</source>
-        <translation>it ends in row %1 (from the top), before its last pixel.</translation>
-    </message>
-    <message>
-        <source>Ein Sprung in Zeile %1 (von oben) überspringt Pixel.</source>
-        <translation>a jump in row %1 (from the top) skips pixels.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ kann nicht geladen werden: %2</source>
@@ -539,8 +525,20 @@ Check boxes: %2
         <translation>At %1 × %2 pixels the picture is too large.</translation>
     </message>
     <message>
-        <source>Die Datei enthält keine gültige Bitmap (%1).</source>
-        <translation>The file holds no valid bitmap (%1).</translation>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Zeile %1 (von oben) endet vor ihrem letzten Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: row %1 (from the top) ends before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: it ends in row %1 (from the top), before its last pixel.</translation>
+    </message>
+    <message>
+        <source>Der lauflängenkodierten Bitmap fehlen Pixel: Ein Sprung in Zeile %1 (von oben) überspringt Pixel.</source>
+        <translation>The run-length coded bitmap lacks pixels: a jump in row %1 (from the top) skips pixels.</translation>
+    </message>
+    <message>
+        <source>Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile %1 (von oben) reicht über das Zeilenende hinaus.</source>
+        <translation>The run-length coded bitmap is faulty: a run in row %1 (from the top) reaches beyond the end of the row.</translation>
     </message>
 </context>
 <context>

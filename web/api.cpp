@@ -1,12 +1,12 @@
 // The web page's way into the model: one session of model::TSimulation behind
 // plain C functions, with pixels handed out as RGBA in the module's memory.
 #include "bmp.h"
-
 #include "export.h"
 #include "labels.h"
 #include "setupcheck.h"
 #include "simulation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -119,16 +119,19 @@ void fl_delete_markets() { Session().Simulation.B_delMarktClick(); }
 int fl_market_count() { return Session().Simulation.Markets().Count(); }
 double fl_frame_count() { return static_cast<double>(Session().Simulation.FrameCount()); }
 
-// A graph's picture file, as fetched: 0 when it is taken, else what is wrong
-// (see bmp.h). The graph shows it at once.
-int fl_load_graph_picture(int graph, const uint8_t* data, int size)
+// A graph's picture file, as fetched under `name`: the graph shows it at once.
+// An empty text when it is taken, else the message that says why not.
+const char* fl_load_graph_picture(int graph, const char* name, const uint8_t* data, int size)
 {
     TSession& s = Session();
-    std::unique_ptr<TBitmap> picture;
-    const TBmpProblem problem = DecodeBmp(data, static_cast<size_t>(size), picture);
-    if (problem != TBmpProblem::None) return static_cast<int>(problem);
-    s.Simulation.SetGraphPicture(static_cast<size_t>(graph), picture.get());
-    return 0;
+    model::TBmpResult result = model::DecodeBmp(data, static_cast<size_t>(std::max(size, 0)));
+    if (!result.Picture) {
+        s.Text = model::PictureProblemText(name, model::BmpProblemText(result.Problem, model::Untranslated), model::Untranslated);
+        return s.Text.c_str();
+    }
+    s.Simulation.SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
+    s.Text.clear();
+    return s.Text.c_str();
 }
 
 // One frame; with a market the curves are drawn on fresh copies of the

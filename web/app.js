@@ -211,13 +211,7 @@
     });
 
     // The graph pictures, fetched once; a graph whose picture cannot be had
-    // says so over itself.
-    const BMP_PROBLEMS = {
-        1: "Die Datei enthält keine gültige Bitmap.",
-        2: "Gelesen werden nur unkomprimierte Bitmaps mit 24 Bit je Pixel.",
-        3: "Die Datei ist unvollständig.",
-        4: "Das Bild ist zu groß.",
-    };
+    // says so over itself, in the words of the model's reader.
     await Promise.all(GRAPH_FILES.map(async (file, i) => {
         let problem;
         try {
@@ -226,14 +220,17 @@
             const bytes = new Uint8Array(await response.arrayBuffer());
             const ptr = api._malloc(Math.max(bytes.length, 1));
             api.HEAPU8.set(bytes, ptr);
-            const result = api._fl_load_graph_picture(i, ptr, bytes.length);
+            const nameSize = api.lengthBytesUTF8(file) + 1;
+            const namePtr = api._malloc(nameSize);
+            api.stringToUTF8(file, namePtr, nameSize);
+            problem = text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length));
+            api._free(namePtr);
             api._free(ptr);
-            if (result !== 0) problem = BMP_PROBLEMS[result];
         } catch (e) {
-            problem = `Die Datei wurde nicht gefunden (${e.message}).`;
+            problem = `Das Bild „${file}“ kann nicht geladen werden: Die Datei wurde nicht gefunden (${e.message}).`;
         }
         if (problem) {
-            graphs[i].problem.textContent = `Das Bild „${file}“ kann nicht geladen werden: ${problem}`;
+            graphs[i].problem.textContent = problem;
             graphs[i].problem.hidden = false;
         }
     }));

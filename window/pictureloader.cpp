@@ -1,15 +1,11 @@
 #include "pictureloader.h"
 
-#include "bmpcheck.h"
+#include "bmp.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QImage>
-#include <QImageReader>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,9 +13,11 @@
 
 namespace {
 
+std::string Translate(const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); }
+
 [[noreturn]] void Fail(const QString& name, const QString& reason)
 {
-    throw TPictureError(QCoreApplication::translate("TPictureLoader", "Das Bild „%1“ kann nicht geladen werden: %2").arg(name, reason).toStdString());
+    throw TPictureError(model::PictureProblemText(name.toStdString(), reason.toStdString(), Translate));
 }
 
 QString SystemReason(int error)
@@ -93,58 +91,13 @@ private:
     struct stat info_ {};
 };
 
-// Qt's BMP reader over bytes in memory, with the pixel limit.
-struct TBmpReader {
-    explicit TBmpReader(const QByteArray& data)
-    {
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-        reader.setFormat("bmp");
-        reader.setAutoDetectImageFormat(false);
-        reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 4 / (1024 * 1024)));
-    }
-
-    QBuffer buffer;
-    QImageReader reader;
-};
-
 } // namespace
 
 std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name)
 {
-    if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
-        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
-
-    // The header first: the size it gives decides whether to read on. A picture
-    // stored top-down gives a negative height.
-    const QSize header = TBmpReader(data).reader.size();
-    const qint64 width = header.width(), height = std::abs(qint64{header.height()});
-    if (width <= 0 || height <= 0) Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
-    if (width * height > MaxPicturePixels)
-        Fail(name, QCoreApplication::translate("TPictureLoader", "Das Bild ist mit %1 × %2 Pixeln zu groß.").arg(width).arg(height));
-
-    const TBmpPixels pixels = CheckBmpPixels(data);
-    if (!pixels.Problem.isEmpty()) Fail(name, pixels.Problem);
-    QByteArray given = data.left(pixels.Size);
-    given.append(pixels.Size - given.size(), '\0');
-
-    TBmpReader body(given);
-    QImage image;
-    if (!body.reader.read(&image) || image.isNull())
-        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap (%1).").arg(body.reader.errorString()));
-    if (image.width() != width || image.height() != height)
-        Fail(name, QCoreApplication::translate("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
-    image = image.convertToFormat(QImage::Format_RGB888);
-
-    auto bitmap = std::make_unique<model::TBitmap>(image.width(), image.height(), model::clWhite);
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* from = image.constScanLine(y);
-        model::TColor* to = bitmap->Surface.Row(y);
-        for (int x = 0; x < image.width(); ++x, from += 3)
-            to[x] = model::TColor{from[0]} | model::TColor{from[1]} << 8 | model::TColor{from[2]} << 16;
-    }
-    return bitmap;
+    model::TBmpResult result = model::DecodeBmp(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size()));
+    if (!result.Picture) Fail(name, QString::fromStdString(model::BmpProblemText(result.Problem, Translate)));
+    return std::move(result.Picture);
 }
 
 std::unique_ptr<model::TBitmap> LoadPicture(const QString& fileName)

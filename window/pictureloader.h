@@ -17,17 +17,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Files larger than this are refused before they are read, and so are pictures
-// whose header promises more pixels than this.
+// Files larger than this are refused before they are read. (Pictures whose
+// header promises too many pixels are refused by the model's reader.)
 inline constexpr qint64 MaxPictureFileSize = 64 * 1024 * 1024;
-inline constexpr qint64 MaxPicturePixels = 16 * 1024 * 1024;
 
 // Reads the file, a path relative to the working directory, into a new bitmap of
 // the picture's size and content with a fresh canvas. Only a regular file is
 // opened, and never in a way that waits (a pipe, a device).
 std::unique_ptr<model::TBitmap> LoadPicture(const QString& fileName);
 
-// Decodes BMP data; name is used in the error texts.
+// Decodes BMP data with the model's reader (bmp.h); name is used in the error
+// texts.
 std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name);
 
 // What tells one state of a file from another without reading it: a file

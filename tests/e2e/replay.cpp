@@ -2,7 +2,29 @@
 
 #include "bmp.h"
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
 namespace e2e {
+
+namespace {
+
+// A graph picture as the program reads it, with the model's reader.
+std::unique_ptr<model::TBitmap> ReadPicture(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open the picture " + path);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    model::TBmpResult result = model::DecodeBmp(bytes.data(), bytes.size());
+    if (!result.Picture)
+        throw std::runtime_error(
+            model::PictureProblemText(path, model::BmpProblemText(result.Problem, model::Untranslated), model::Untranslated));
+    return std::move(result.Picture);
+}
+
+} // namespace
 
 TModelReplay::TModelReplay(std::string resourcesDirectory)
     : resources_(std::move(resourcesDirectory)), blank_(FieldWidth, FieldHeight, model::clWhite)
@@ -14,8 +36,8 @@ TModelReplay::TModelReplay(std::string resourcesDirectory)
 
 std::array<std::unique_ptr<model::TBitmap>, 3> TModelReplay::LoadGraphPictures() const
 {
-    return {ReadBmp24(resources_ + "/Graph.bmp"), ReadBmp24(resources_ + "/Graph2.bmp"),
-            ReadBmp24(resources_ + "/Graph3.bmp")};
+    return {ReadPicture(resources_ + "/Graph.bmp"), ReadPicture(resources_ + "/Graph2.bmp"),
+            ReadPicture(resources_ + "/Graph3.bmp")};
 }
 
 // What the graphs show, on the window's background where their controls are larger.

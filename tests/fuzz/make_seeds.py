@@ -32,9 +32,9 @@ def bmp(width, height, bits, compression, pixels, palette=b"", info_size=40, mas
         info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, compression, len(pixels), 2835, 2835,
                            len(palette) // (3 if info_size == 12 else 4), 0)
         if info_size >= 108:  # the masks, an sRGB colour space, no gamma, no profile
-            info += masks + bytes(4) + b"BGRs" + bytes(info_size - 60)
+            info += masks + b"BGRs"
             masks = b""
-        info = struct.pack("<I", info_size) + info[4:]
+        info = (struct.pack("<I", info_size) + info[4:]).ljust(info_size, b"\0")
     head = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
     return head + info + masks + palette + pixels
 
@@ -86,6 +86,21 @@ def pictures():
           bmp(5, 3, 24, 0, rows(5, 3, 24, lambda x, y: (x * 37 + y * 91) & 255)[:-1]))
     write("picture_fuzzer", "os2_3x2.bmp",
           bmp(3, 2, 4, 0, rows(3, 2, 4, lambda x, y: 0x12 * (x + 1)), bytes(range(48)), info_size=12))
+    # The colour rules at their edges: a palette shorter than the indices, one
+    # colour for one bit, the 64-byte header, masks wider than eight bits and with
+    # gaps, a V4 header's alpha mask on uncompressed 32 bits.
+    write("picture_fuzzer", "palette8_short_5x2.bmp",
+          bmp(5, 2, 8, 0, rows(5, 2, 8, lambda x, y: (x + y) % 4), pal16[:8]))
+    write("picture_fuzzer", "mono_one_colour_9x2.bmp",
+          bmp(9, 2, 1, 0, rows(9, 2, 1, lambda x, y: 0x5A ^ y), struct.pack("<I", 0x123456)))
+    write("picture_fuzzer", "os2v2_palette4_5x2.bmp",
+          bmp(5, 2, 4, 0, rows(5, 2, 4, lambda x, y: (x * 37 + y) & 255), pal16, info_size=64))
+    write("picture_fuzzer", "bitfields32_wide_masks.bmp",
+          bmp(3, 2, 32, 3, rows(3, 2, 32, lambda x, y: (x * 71 + y * 13) & 255),
+              masks=struct.pack("<III", 0x3FF00000, 0x000FF005, 0x000003FA)))
+    write("picture_fuzzer", "v4header_rgb32_2x2.bmp",
+          bmp(2, 2, 32, 0, rows(2, 2, 32, lambda x, y: 90 + x * 3 + y), info_size=108,
+              masks=struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)))
     write("picture_fuzzer", "v5header_2x2.bmp",
           bmp(2, 2, 32, 3, rows(2, 2, 32, lambda x, y: 200 - x - y), info_size=124,
               masks=struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)))

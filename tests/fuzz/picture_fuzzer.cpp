@@ -1,22 +1,17 @@
-// Fuzzes the decoding of the graph pictures: any bytes give either a bitmap of a
-// sane size in the model's colour layout or a TPictureError naming the picture,
-// never a crash, a hang or a huge allocation. A picture that decodes is wholly
-// given by its bytes: the same bytes with more behind them decode to the same
-// pixels (pixels a file does not give, left undefined, would not).
-// The decoder needs no QGuiApplication.
-#include "pictureloader.h"
-
-#include <QtGlobal>
+// Fuzzes the engine's BMP reader: any bytes give either a bitmap of a sane size
+// in the model's colour layout or a problem worded in a sentence, never a crash,
+// a hang or a huge allocation. A picture that decodes is wholly given by its
+// bytes: the same bytes with more behind them decode to the same pixels
+// (pixels a file does not give, left undefined, would not).
+#include "bmp.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
-
-const QString Name = QStringLiteral("Graph.bmp");
 
 [[noreturn]] void Fault(const char* what, const char* detail = "")
 {
@@ -24,43 +19,38 @@ const QString Name = QStringLiteral("Graph.bmp");
     std::abort();
 }
 
-void CheckError(const TPictureError& e)
+void CheckProblem(const model::TBmpProblem& problem, size_t size)
 {
-    if (std::strstr(e.what(), "„Graph.bmp“") == nullptr) Fault("the error does not name the picture:", e.what());
+    const std::string text = model::BmpProblemText(problem, model::Untranslated);
+    if (problem.Fault == model::TBmpFault::None || text.empty()) Fault("a refusal without a reason");
+    if (text.find('%') != std::string::npos) Fault("a reason with an unfilled place:", text.c_str());
+    if (problem.Fault == model::TBmpFault::Incomplete &&
+        (problem.Given != static_cast<int64_t>(size) || problem.Needed <= problem.Given))
+        Fault("an incomplete file whose numbers do not say so:", text.c_str());
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Qt's reader warns about many a broken file; the warnings are expected here.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    std::unique_ptr<model::TBitmap> bitmap;
-    try {
-        bitmap = DecodePicture(bytes, Name);
-    } catch (const TPictureError& e) {
-        CheckError(e);
+    const model::TBmpResult result = model::DecodeBmp(data, size);
+    if (!result.Picture) {
+        CheckProblem(result.Problem, size);
         return 0;
     }
 
-    const model::TSurface& s = bitmap->Surface;
-    if (s.Width() <= 0 || s.Height() <= 0 || qint64{s.Width()} * s.Height() > MaxPicturePixels)
+    const model::TSurface& s = result.Picture->Surface;
+    if (s.Width() <= 0 || s.Height() <= 0 || int64_t{s.Width()} * s.Height() > model::MaxPicturePixels)
         Fault("a picture of an impossible size");
     for (const model::TColor c : s.Pixels())
         if (c > 0xFFFFFF) Fault("a colour with its top byte set");
-    if (&bitmap->Canvas.Surface() != &bitmap->Surface) Fault("the canvas paints elsewhere");
+    if (&result.Picture->Canvas.Surface() != &s) Fault("the canvas paints elsewhere");
 
-    try {
-        if (!(DecodePicture(bytes + QByteArray(4096, '\xA5'), Name)->Surface == s))
-            Fault("the picture changes with bytes behind its end");
-    } catch (const TPictureError& e) {
-        Fault("the picture fails with bytes behind its end:", e.what());
-    }
+    std::vector<uint8_t> longer(data, data + size);
+    longer.resize(size + 4096, 0xA5);
+    const model::TBmpResult again = model::DecodeBmp(longer.data(), longer.size());
+    if (!again.Picture)
+        Fault("the picture fails with bytes behind its end:", model::BmpProblemText(again.Problem, model::Untranslated).c_str());
+    if (!(again.Picture->Surface == s)) Fault("the picture changes with bytes behind its end");
     return 0;
 }

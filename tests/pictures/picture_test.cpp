@@ -315,7 +315,7 @@ const TBadContent BadContents[] = {
      },
      {Incomplete}},
     {"PixelOffsetBeyondTheEnd", [] { return WithPixelOffset(EncodeBmp(ThreeByTwo, 24), 1000); }, {Incomplete}},
-    // Run-length coded pictures that leave pixels out: Qt would leave them undefined.
+    // Run-length coded pictures that leave pixels out, which a lax reader leaves undefined.
     // The rows are counted from the top.
     {"Rle8RowEndsEarly",
      [] { return RleBmp(7, 3, 8, Bytes({0, 4, 2, 3, 4, 5, 2, 1, 0, 0}) + Rle8Middle + Rle8Top + EndOfPicture); },
@@ -335,7 +335,7 @@ const TBadContent BadContents[] = {
     {"Rle8HugePictureFromAFewBytes", [] { return RleBmp(4096, 4096, 8, Bytes({255, 1}) + EndOfPicture); },
      {"fehlen Pixel: Sie endet in Zeile 4096 (von oben)"}},
     {"Rle4EndsEarly", [] { return RleBmp(7, 3, 4, Rle4Bottom + EndOfPicture); }, {"fehlen Pixel: Sie endet in Zeile 2"}},
-    // Runs beyond the end of their row: Qt would paint them over other rows.
+    // Runs beyond the end of their row, which a lax reader paints over other rows.
     {"Rle8RunBeyondTheRow", [] { return RleBmp(7, 3, 8, Bytes({8, 1, 0, 0}) + Rle8Middle + Rle8Top); },
      {"fehlerhaft: Ein Lauf in Zeile 3 (von oben) reicht über das Zeilenende hinaus."}},
     {"Rle8AbsoluteRunBeyondTheRow",
@@ -481,7 +481,7 @@ const TGoodEncoding GoodEncodings[] = {
     // Run-length coded, every pixel given.
     {"Rle8", [] { return RleBmp(7, 3, 8, Rle8Bottom + Rle8Middle + Unended(Rle8Top) + EndOfPicture); }, &SevenByThree, 3},
     {"Rle8EndOfLineLast", [] { return RleBmp(7, 3, 8, Rle8Bottom + Rle8Middle + Rle8Top); }, &SevenByThree, 3},
-    // A run behind the last pixel, which Qt would paint over the middle row.
+    // A run behind the last pixel, which a lax reader paints over the middle row.
     {"Rle8RunBehindTheLastPixel", [] { return RleBmp(7, 3, 8, Rle8Bottom + Rle8Middle + Unended(Rle8Top) + Bytes({3, 6})); },
      &SevenByThree, 3},
     // Deltas that move by nothing skip nothing.

@@ -6,7 +6,7 @@
 //   FLAECHE_CASES=precision runs only the half-way case, =main all others.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -258,6 +258,31 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         assert.deepEqual(errors, []);
     } finally {
         await page.close();
+        rmSync(dir, { recursive: true, force: true });
+    }
+});
+
+// The graph pictures go through the engine's reader: a picture of another kind
+// than the shipped ones shows, and a refused one is named over its graph in the
+// reader's words, with its numbers.
+test("graph pictures are read as on the desktop; a refused one says why over its graph", { skip: cases === "precision" }, async () => {
+    const dir = mkdtempSync(join(tmpdir(), "flaeche-site-"));
+    cpSync(site, dir, { recursive: true });
+    const graph2 = readFileSync(join(resources, "Graph2.bmp"));
+    writeFileSync(join(dir, "Graph2.bmp"), graph2.subarray(0, graph2.length - 10 * 392));
+    cpSync(new URL("../fuzz/corpus/picture_fuzzer/rle8_7x3_complete.bmp", import.meta.url), join(dir, "Graph3.bmp"));
+    const local = await serve(dir);
+    const { page, errors } = await openPage(chromium.browser, local.url);
+    try {
+        const problem = (i) => page.$eval(`#Graph${i}_Problem`, (e) => (e.hidden ? null : e.textContent));
+        assert.equal(await problem(1), null);
+        assert.equal(await problem(2), "Das Bild „Graph2.bmp“ kann nicht geladen werden: Die Datei ist unvollständig: " +
+            `Für alle Pixel braucht sie ${graph2.length - 2} Bytes, sie enthält nur ${graph2.length - 10 * 392}.`);
+        assert.equal(await problem(3), null);
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+        local.close();
         rmSync(dir, { recursive: true, force: true });
     }
 });

@@ -141,7 +141,7 @@ void TMovePlate::ExportPictureAction()
     if (path.isEmpty()) return;
     const QImage image = chosen == window ? client_->grab().toImage() : DrawingAreaImage(simulation_);
     const QString failure = WriteFileSafely(path, [&](QIODevice& device) { return image.save(&device, "PNG"); });
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) ReportFileError(failure);
 }
 
 void TMovePlate::ExportDataAction()
@@ -152,5 +152,5 @@ void TMovePlate::ExportDataAction()
     if (path.isEmpty()) return;
     const std::string text = chosen == curves ? model::CurvesCsv(simulation_) : model::CellsCsv(simulation_);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
-    if (!failure.isEmpty()) ReportFileError(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) ReportFileError(failure);
 }

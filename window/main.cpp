@@ -12,10 +12,11 @@
 
 namespace {
 
-QStringList Arguments(int argc, char** argv)
+// As bytes: a file name reaches open() exactly as it was given, whatever its encoding.
+QList<QByteArray> Arguments(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
     return arguments;
 }
 
@@ -23,7 +24,7 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const QStringList arguments = Arguments(argc, argv);
+    const QList<QByteArray> arguments = Arguments(argc, argv);
     const TEarlyOptions early = ScanEarlyOptions(arguments);
     QTextStream errors(stderr);
     int qtArgc = 1; // Qt sees the program's name only: every option is the program's own

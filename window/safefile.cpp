@@ -251,14 +251,12 @@ TFault Replace(const QByteArray& name, const QByteArray& data, const struct stat
         if (existing && (error == EACCES || error == EPERM)) return WriteInPlace(final, data, *existing);
         return System(error);
     }
-    if (existing) {
-        // Another user's file cannot become this user's by saving it: then it is written in place.
-        if (::fchown(temporary.File.Get(), existing->st_uid, existing->st_gid) != 0) {
-            if (errno != EPERM) return System(errno);
-            temporary.Remove();
-            return WriteInPlace(final, data, *existing);
-        }
-        if (::fchmod(temporary.File.Get(), existing->st_mode & 07777) != 0) return System(errno);
+    // Another user's file cannot become this user's by saving it, nor lose its
+    // permissions (a file system may not take them): then it is written in place.
+    if (existing && (::fchown(temporary.File.Get(), existing->st_uid, existing->st_gid) != 0 ||
+                     ::fchmod(temporary.File.Get(), existing->st_mode & 07777) != 0)) {
+        temporary.Remove();
+        return WriteInPlace(final, data, *existing);
     }
     if (const int error = WriteFlushClose(temporary.File, data)) return System(error);
     if (::rename(temporary.Name.constData(), final.constData()) != 0) return System(errno);

@@ -10,7 +10,7 @@ public:
     TFileName() = default;
     explicit TFileName(QByteArray bytes) : bytes_(std::move(bytes)) {}
     // A name from a dialog or typed in the program: its bytes in the system's encoding.
-    TFileName(const QString& name); // NOLINT(google-explicit-constructor): dialogs hand QStrings
+    TFileName(const QString& name); // not explicit: the file dialogs hand over QStrings
 
     const QByteArray& Bytes() const { return bytes_; }
     bool IsEmpty() const { return bytes_.isEmpty(); }

@@ -63,10 +63,6 @@
         <translation>Export picture</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
-        <translation>The file “%1” cannot be written: %2</translation>
-    </message>
-    <message>
         <source>Zellen als CSV (*.csv)</source>
         <translation>Cells as CSV (*.csv)</translation>
     </message>
@@ -80,14 +76,105 @@
     </message>
 </context>
 <context>
+    <name>TFileError</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz, der diesem Benutzer zusteht (Quota), ist aufgebraucht.</source>
+        <translation>The disk space allowed to this user (quota) is used up.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde größer, als das Dateisystem oder die Grenze für Dateigrößen erlaubt.</source>
+        <translation>The file would be larger than the file system or the limit on file sizes allows.</translation>
+    </message>
+    <message>
+        <source>Die Berechtigung zum Schreiben fehlt.</source>
+        <translation>There is no permission to write.</translation>
+    </message>
+    <message>
+        <source>Die Berechtigung zum Lesen fehlt.</source>
+        <translation>There is no permission to read.</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem lässt das nicht zu (die Datei oder der Ordner ist geschützt).</source>
+        <translation>The operating system does not allow it (the file or the folder is protected).</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen des Pfades bilden eine Schleife.</source>
+        <translation>The symbolic links of the path form a loop.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem.</source>
+        <translation>The name is too long for the file system.</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist nicht bereit oder nicht vorhanden.</source>
+        <translation>The device is not ready or not there.</translation>
+    </message>
+    <message>
+        <source>Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+        <translation>An input/output error occurred on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein Programm, das gerade läuft.</source>
+        <translation>The file is a program that is running.</translation>
+    </message>
+    <message>
+        <source>Niemand liest mehr, was das Programm schreibt (die Pipe ist geschlossen).</source>
+        <translation>Nobody reads what the program writes any more (the pipe is closed).</translation>
+    </message>
+    <message>
+        <source>Die Datei oder das Gerät ist gerade belegt.</source>
+        <translation>The file or the device is busy.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht zum Schreiben geöffnet.</source>
+        <translation>The file is not open for writing.</translation>
+    </message>
+    <message>
+        <source>Die Datei auf dem Netzlaufwerk ist nicht mehr gültig.</source>
+        <translation>The file on the network drive is no longer valid.</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem meldet: %1 (Fehler %2).</source>
+        <translation>The operating system reports: %1 (error %2).</translation>
+    </message>
+</context>
+<context>
     <name>THeadless</name>
     <message>
         <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>
         <translation>flaechennutzung: %1 of %2 frames computed</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
-        <translation>The file “%1” cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -207,6 +294,10 @@
     <message>
         <source>Bereich der Daten für die Graphen anzeigen = helle Linie</source>
         <translation>Show the range of the graphs&apos; data = light line</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
     <message>
         <source>Zeichenfläche</source>
@@ -360,10 +451,6 @@
         <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
         <translation>There are already %1 markets; a setup cannot hold more.</translation>
     </message>
-    <message>
-        <source>max</source>
-        <translation>max</translation>
-    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -420,6 +507,18 @@
         <translation>%1 (%2 to %3)</translation>
     </message>
     <message>
+        <source>%1: Der Dateiname ist leer.</source>
+        <translation>%1: The file name is empty.</translation>
+    </message>
+    <message>
+        <source>%1 braucht mindestens ein gerechnetes Bild (--frames 1 oder mehr): das Fenster rechnet eines, bevor es etwas zeigt.</source>
+        <translation>%1 needs at least one computed frame (--frames 1 or more): the window computes one before it shows anything.</translation>
+    </message>
+    <message>
+        <source>Nur eine Ausgabe kann auf die Standardausgabe (-) gehen, nicht %1 und %2.</source>
+        <translation>Only one output can go to standard output (-), not %1 and %2.</translation>
+    </message>
+    <message>
         <source>Aufruf:
   flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]
   flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...
@@ -442,10 +541,16 @@ Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
   --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
                         (--market, --set und --check wirken in der Reihenfolge der Angabe)
-  --frames N            dann N Bilder rechnen (sonst 1)
+  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)
   --png DATEI           die Zeichenfläche danach als PNG schreiben
   --csv DATEI           die Zellen danach als CSV schreiben
   --save-setup DATEI    das Setup danach speichern
+
+Ausgabedateien: „-“ ist die Standardausgabe (eine Datei dieses Namens: ./-). Eine vorhandene Datei
+wird erst ersetzt, wenn die neue vollständig geschrieben ist, und behält Besitzer und Rechte; eine
+Datei mit weiteren Namen (harten Links) wird an Ort und Stelle überschrieben, sodass alle Namen den
+neuen Inhalt zeigen. In ein Gerät oder eine benannte Pipe (FIFO) wird hineingeschrieben wie mit cp;
+eine Pipe ohne Leser und ein Socket werden gemeldet.
 
 Bildlaufleisten: %1
 Kontrollkästchen: %2
@@ -472,10 +577,16 @@ Without a window, without a display (--headless), in this order:
   --set NAME=POSITION   set a scroll bar to the position
   --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
                         (--market, --set and --check act in the order given)
-  --frames N            then compute N frames (else 1)
+  --frames N            then compute N frames (else 1; 0 only without --png and --csv)
   --png FILE            then write the drawing area as PNG
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup
+
+Output files: &quot;-&quot; is standard output (a file of that name: ./-). An existing file is
+replaced only once the new one is completely written, and keeps its owner and permissions; a
+file with further names (hard links) is overwritten in place, so that all its names show the
+new content. A device or a named pipe (FIFO) is written into as cp does it; a pipe without a
+reader and a socket are reported.
 
 Scroll bars: %1
 Check boxes: %2
@@ -539,6 +650,37 @@ Check boxes: %2
     <message>
         <source>Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile %1 (von oben) reicht über das Zeilenende hinaus.</source>
         <translation>The run-length coded bitmap is faulty: a run in row %1 (from the top) reaches beyond the end of the row.</translation>
+    </message>
+</context>
+<context>
+    <name>TSafeFile</name>
+    <message>
+        <source>Das ist ein Socket; in einen Socket schreibt das Programm nicht.</source>
+        <translation>It is a socket; the program does not write into a socket.</translation>
+    </message>
+    <message>
+        <source>Niemand liest aus dieser benannten Pipe (FIFO).</source>
+        <translation>Nobody reads from this named pipe (FIFO).</translation>
+    </message>
+    <message>
+        <source>Die Daten dafür ließen sich nicht erzeugen.</source>
+        <translation>The data for it could not be made.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht beschrieben werden: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist nur zum Teil geschrieben: %2 Der neue Inhalt liegt vollständig in „%3“.</source>
+        <translation>The file “%1” is written only in part: %2 The complete new content is in “%3”.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>The file “%1” cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Eine Datei ohne Namen kann nicht geschrieben werden.</source>
+        <translation>A file without a name cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -606,10 +748,6 @@ Check boxes: %2
     <message>
         <source>Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.</source>
         <translation>The file has the format of version %1; this program reads only version %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ kann nicht geschrieben werden: %2</source>
-        <translation>The file “%1” cannot be written: %2</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es nicht.</source>

@@ -123,7 +123,7 @@ void TFileActions::ExportPicture()
     if (path.isEmpty()) return;
     const QImage image = chosen == window ? wholeWindow_() : DrawingAreaImage(session_.Simulation());
     const QString failure = WriteFileSafely(path, [&](QIODevice& device) { return image.save(&device, "PNG"); });
-    if (!failure.isEmpty()) Report(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) Report(failure);
 }
 
 void TFileActions::ExportData()
@@ -135,5 +135,5 @@ void TFileActions::ExportData()
     const model::TSimulation& simulation = session_.Simulation();
     const std::string text = chosen == curves ? model::CurvesCsv(simulation) : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
-    if (!failure.isEmpty()) Report(tr("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    if (!failure.isEmpty()) Report(failure);
 }

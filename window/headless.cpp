@@ -44,7 +44,7 @@ void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& er
 int RunHeadless(const TOptions& options, QTextStream& errors)
 {
     model::TSimulation simulation;
-    if (!options.Setup.isEmpty()) {
+    if (!options.Setup.IsEmpty()) {
         try {
             simulation.Open(OpenSetup(options.Setup));
         } catch (const TSetupFileError& error) {
@@ -56,24 +56,21 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     RunFrames(simulation, options.Frames, errors);
 
     int status = 0;
-    auto write = [&](const QString& path, const QString& failure) {
+    auto report = [&](const QString& failure) {
         if (failure.isEmpty()) return;
-        errors << "flaechennutzung: "
-               << QCoreApplication::translate("THeadless", "Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure) << Qt::endl;
+        errors << "flaechennutzung: " << failure << Qt::endl;
         status = 1;
     };
-    if (!options.Png.isEmpty()) {
+    if (!options.Png.IsEmpty()) {
         const QImage image = DrawingAreaImage(simulation);
-        write(options.Png, WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
+        report(WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
     }
-    if (!options.Csv.isEmpty())
-        write(options.Csv, WriteFileSafely(options.Csv, QByteArray::fromStdString(model::CellsCsv(simulation))));
-    if (!options.SaveSetup.isEmpty()) {
+    if (!options.Csv.IsEmpty()) report(WriteFileSafely(options.Csv, QByteArray::fromStdString(model::CellsCsv(simulation))));
+    if (!options.SaveSetup.IsEmpty()) {
         try {
             SaveSetup(simulation.Setup(), options.SaveSetup);
         } catch (const TSetupFileError& error) {
-            errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
-            status = 1;
+            report(QString::fromUtf8(error.what()));
         }
     }
     return status;

@@ -13,10 +13,11 @@
 
 namespace {
 
-QStringList Arguments(int argc, char** argv)
+// As bytes: a file name reaches open() exactly as it was given, whatever its encoding.
+QList<QByteArray> Arguments(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
     return arguments;
 }
 
@@ -24,7 +25,7 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const QStringList arguments = Arguments(argc, argv);
+    const QList<QByteArray> arguments = Arguments(argc, argv);
     const TEarlyOptions early = ScanEarlyOptions(arguments);
     QTextStream errors(stderr);
     int qtArgc = 1; // Qt sees the program's name only: every option is the program's own
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     if (!parse(options)) return 2;
     SetUpApplication();
     model::TSetup setup;
-    if (!options.Setup.isEmpty()) {
+    if (!options.Setup.IsEmpty()) {
         try {
             setup = OpenSetup(options.Setup);
         } catch (const TSetupFileError& error) {
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         }
     }
     TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
-    if (!options.Setup.isEmpty()) movePlate.Open(setup);
+    if (!options.Setup.IsEmpty()) movePlate.Open(setup);
     movePlate.show();
     // Keys reach the window from the start, also where no window manager hands it the focus.
     movePlate.activateWindow();

@@ -5,36 +5,35 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 [[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
 
 // Reads the options one by one; a value comes as the next argument or after "=".
+// Arguments are read as text, file names as the bytes they are.
 class TParser {
 public:
-    explicit TParser(const QStringList& arguments) : arguments_(arguments) {}
+    explicit TParser(const QList<QByteArray>& arguments) : arguments_(arguments) {}
 
     bool Next()
     {
         if (at_ >= arguments_.size()) return false;
-        const QString argument = arguments_[at_++];
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QStringLiteral("--")) && equals > 0) {
-            option_ = argument.left(equals);
-            inlineValue_ = argument.mid(equals + 1);
-            hasInline_ = true;
-        } else {
-            option_ = argument;
-            hasInline_ = false;
-        }
+        const QByteArray& argument = arguments_[at_++];
+        const qsizetype equals = argument.indexOf('=');
+        hasInline_ = argument.startsWith("--") && equals > 0;
+        option_ = QString::fromLocal8Bit(hasInline_ ? argument.left(equals) : argument);
+        inlineValue_ = hasInline_ ? argument.mid(equals + 1) : QByteArray();
         return true;
     }
     const QString& Option() const { return option_; }
-    QString Value()
+    QString Value() { return QString::fromLocal8Bit(RawValue()); }
+    TFileName FileValue()
     {
-        if (hasInline_) return inlineValue_;
-        if (at_ >= arguments_.size()) Fail(QCoreApplication::translate("TOptions", "%1 braucht einen Wert.").arg(option_));
-        return arguments_[at_++];
+        TFileName name(RawValue());
+        if (name.IsEmpty()) Fail(QCoreApplication::translate("TOptions", "%1: Der Dateiname ist leer.").arg(option_));
+        return name;
     }
     void NoValue() const
     {
@@ -42,9 +41,17 @@ public:
     }
 
 private:
-    QStringList arguments_;
+    QByteArray RawValue()
+    {
+        if (hasInline_) return inlineValue_;
+        if (at_ >= arguments_.size()) Fail(QCoreApplication::translate("TOptions", "%1 braucht einen Wert.").arg(option_));
+        return arguments_[at_++];
+    }
+
+    QList<QByteArray> arguments_;
     qsizetype at_ = 0;
-    QString option_, inlineValue_;
+    QString option_;
+    QByteArray inlineValue_;
     bool hasInline_ = false;
 };
 
@@ -99,20 +106,20 @@ THeadlessAction Check(const QString& value)
 
 } // namespace
 
-TEarlyOptions ScanEarlyOptions(const QStringList& arguments)
+TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
 {
     TEarlyOptions early;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) early.Help = true;
-        else if (a == QLatin1String("--headless")) early.Headless = true;
-        else if (a == QLatin1String("--lang") && i + 1 < arguments.size()) early.Language = arguments[i + 1];
-        else if (a.startsWith(QLatin1String("--lang="))) early.Language = a.mid(7);
+        const QByteArray& a = arguments[i];
+        if (a == "--help" || a == "-h") early.Help = true;
+        else if (a == "--headless") early.Headless = true;
+        else if (a == "--lang" && i + 1 < arguments.size()) early.Language = QString::fromLocal8Bit(arguments[i + 1]);
+        else if (a.startsWith("--lang=")) early.Language = QString::fromLocal8Bit(a.mid(7));
     }
     return early;
 }
 
-TOptions ParseOptions(const QStringList& arguments)
+TOptions ParseOptions(const QList<QByteArray>& arguments)
 {
     TOptions o;
     TParser p(arguments);
@@ -132,22 +139,34 @@ TOptions ParseOptions(const QStringList& arguments)
             p.NoValue();
             o.Headless = true;
         } else if (option == QLatin1String("--setup")) {
-            o.Setup = p.Value();
+            o.Setup = p.FileValue();
         } else {
             headlessOnly << option;
             if (option == QLatin1String("--market")) o.Actions.push_back(Market(p.Value()));
             else if (option == QLatin1String("--set")) o.Actions.push_back(Set(p.Value()));
             else if (option == QLatin1String("--check")) o.Actions.push_back(Check(p.Value()));
             else if (option == QLatin1String("--frames")) o.Frames = Whole(p.Value(), option, 0, 1'000'000'000);
-            else if (option == QLatin1String("--png")) o.Png = p.Value();
-            else if (option == QLatin1String("--csv")) o.Csv = p.Value();
-            else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.Value();
+            else if (option == QLatin1String("--png")) o.Png = p.FileValue();
+            else if (option == QLatin1String("--csv")) o.Csv = p.FileValue();
+            else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.FileValue();
             else Fail(QCoreApplication::translate("TOptions", "Unbekannte Option „%1“ (siehe --help).").arg(option));
         }
     }
     if (!o.Headless && !headlessOnly.isEmpty())
         Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
     if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
+    const std::pair<QString, const TFileName*> outputs[] = {
+        {QStringLiteral("--png"), &o.Png}, {QStringLiteral("--csv"), &o.Csv}, {QStringLiteral("--save-setup"), &o.SaveSetup}};
+    QStringList toStandardOutput;
+    for (const auto& [output, name] : outputs) {
+        // The window runs a frame before anything can be seen or exported; without
+        // one the drawing area and the cells hold nothing the window ever shows.
+        if (o.Frames == 0 && !name->IsEmpty() && name != &o.SaveSetup)
+            Fail(QCoreApplication::translate("TOptions", "%1 braucht mindestens ein gerechnetes Bild (--frames 1 oder mehr): das Fenster rechnet eines, bevor es etwas zeigt.").arg(output));
+        if (name->IsStandardStream()) toStandardOutput << output;
+    }
+    if (toStandardOutput.size() > 1)
+        Fail(QCoreApplication::translate("TOptions", "Nur eine Ausgabe kann auf die Standardausgabe (-) gehen, nicht %1 und %2.").arg(toStandardOutput[0], toStandardOutput[1]));
     return o;
 }
 
@@ -179,10 +198,16 @@ QString HelpText()
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
               "                        (--market, --set und --check wirken in der Reihenfolge der Angabe)\n"
-              "  --frames N            dann N Bilder rechnen (sonst 1)\n"
+              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)\n"
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"
+              "\n"
+              "Ausgabedateien: „-“ ist die Standardausgabe (eine Datei dieses Namens: ./-). Eine vorhandene Datei\n"
+              "wird erst ersetzt, wenn die neue vollständig geschrieben ist, und behält Besitzer und Rechte; eine\n"
+              "Datei mit weiteren Namen (harten Links) wird an Ort und Stelle überschrieben, sodass alle Namen den\n"
+              "neuen Inhalt zeigen. In ein Gerät oder eine benannte Pipe (FIFO) wird hineingeschrieben wie mit cp;\n"
+              "eine Pipe ohne Leser und ein Socket werden gemeldet.\n"
               "\n"
               "Bildlaufleisten: %1\n"
               "Kontrollkästchen: %2\n")

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "controls.h"
+#include "filename.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -32,10 +34,10 @@ struct TOptions {
     std::optional<int> FrameRate; // frames per second, 0 unpaced
     QString Language;             // "de", "en", or empty: as the system's
     bool Headless = false;
-    QString Setup;
+    TFileName Setup; // empty: none (an empty name is refused)
     std::vector<THeadlessAction> Actions;
     long long Frames = 1;
-    QString Png, Csv, SaveSetup;
+    TFileName Png, Csv, SaveSetup; // empty: not written; "-": standard output
 };
 
 // What main needs to know before any application object exists.
@@ -44,9 +46,11 @@ struct TEarlyOptions {
     bool Headless = false;
     QString Language;
 };
-TEarlyOptions ScanEarlyOptions(const QStringList& arguments);
+// The arguments after the program's name, as the system hands them over: file
+// names keep their bytes, whatever their encoding.
+TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments);
 
-// The arguments after the program's name; throws TOptionsError.
-TOptions ParseOptions(const QStringList& arguments);
+// Throws TOptionsError.
+TOptions ParseOptions(const QList<QByteArray>& arguments);
 
 QString HelpText();

@@ -1,18 +1,21 @@
 #include "setupfile.h"
 
 #include "controlname.h"
+#include "fileerror.h"
 #include "safefile.h"
 #include "setupcheck.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,24 +206,43 @@ model::TSetup SetupFromJson(const QByteArray& json, const QString& name)
     return setup;
 }
 
-void SaveSetup(const model::TSetup& setup, const QString& path)
+void SaveSetup(const model::TSetup& setup, const TFileName& name)
 {
-    const QString failure = WriteFileSafely(path, SetupJson(setup));
-    if (!failure.isEmpty()) Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht geschrieben werden: %2").arg(path, failure));
+    const QString failure = WriteFileSafely(name, SetupJson(setup));
+    if (!failure.isEmpty()) Fail(failure);
 }
 
-model::TSetup OpenSetup(const QString& path)
+model::TSetup OpenSetup(const TFileName& name)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ gibt es nicht.").arg(path));
-    if (!info.isFile()) Fail(QCoreApplication::translate("TSetupFile", "„%1“ ist keine gewöhnliche Datei.").arg(path));
-    if (info.size() > MaxSetupFileSize)
-        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).").arg(path).arg(info.size()).arg(MaxSetupFileSize));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, file.errorString()));
-    const QByteArray json = file.read(MaxSetupFileSize + 1);
+    const QString shown = name.Shown();
+    const auto unreadable = [&](int error) {
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht gelesen werden: %2")
+                 .arg(shown, FileErrorReason(error, name, TFileAccess::Read)));
+    };
+    struct stat info{};
+    if (::stat(name.Bytes().constData(), &info) != 0) {
+        if (errno == ENOENT) Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ gibt es nicht.").arg(shown));
+        unreadable(errno);
+    }
+    if (!S_ISREG(info.st_mode)) Fail(QCoreApplication::translate("TSetupFile", "„%1“ ist keine gewöhnliche Datei.").arg(shown));
+    if (info.st_size > MaxSetupFileSize)
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).").arg(shown).arg(info.st_size).arg(MaxSetupFileSize));
+    // Not blocking: should the name lead to a named pipe by now, opening it does not wait.
+    const int fd = ::open(name.Bytes().constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) unreadable(errno);
+    QByteArray json;
+    char buffer[65536];
+    int error = 0;
+    while (json.size() <= MaxSetupFileSize) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = errno;
+        if (got <= 0) break;
+        json.append(buffer, got);
+    }
+    ::close(fd);
+    if (error != 0) unreadable(error);
     if (json.size() > MaxSetupFileSize)
-        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(path).arg(MaxSetupFileSize));
-    return SetupFromJson(json, path);
+        Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(shown).arg(MaxSetupFileSize));
+    return SetupFromJson(json, shown);
 }

@@ -2,6 +2,7 @@
 // nothing. The format is described in the README.
 #pragma once
 
+#include "filename.h"
 #include "simulation.h"
 
 #include <QString>
@@ -19,12 +20,13 @@ inline constexpr int SetupFormatVersion = 1;
 // Larger files are refused before they are read.
 inline constexpr qint64 MaxSetupFileSize = 16 * 1024 * 1024;
 
-// Writes the setup to a temporary file beside the path and renames it over the
-// path, so a failed save leaves an earlier file as it was.
-void SaveSetup(const model::TSetup& setup, const QString& path);
+// Writes the setup as WriteFileSafely writes ("-": standard output), so a
+// failed save leaves an earlier file as it was.
+void SaveSetup(const model::TSetup& setup, const TFileName& name);
 
-// Reads and checks the whole file before anything is returned.
-model::TSetup OpenSetup(const QString& path);
+// Reads and checks the whole file before anything is returned; only a regular
+// file is opened at all (a named pipe would wait for a writer).
+model::TSetup OpenSetup(const TFileName& name);
 
 // The setup as the file's JSON text, and back (the latter throws naming `name`).
 QByteArray SetupJson(const model::TSetup& setup);

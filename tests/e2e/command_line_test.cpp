@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace e2e {
 namespace {
@@ -29,10 +33,10 @@ struct TRun {
 };
 
 TRun RunProgram(std::vector<std::string> arguments, const std::string& directory,
-               std::vector<std::pair<std::string, std::string>> set = {})
+               std::vector<std::pair<std::string, std::string>> set = {}, const std::string& executable = ProgramPath)
 {
     TLaunch launch;
-    launch.Path = ProgramPath;
+    launch.Path = executable;
     launch.Arguments = std::move(arguments);
     launch.WorkingDirectory = directory;
     launch.Set = std::move(set);
@@ -110,12 +114,18 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--frames", "viele"}, "exited with status 2", "„viele“ ist keine ganze Zahl"},
         {{"--headless", "--set", "SB_KundSens=301"}, "exited with status 2", "301 liegt nicht zwischen 1 und 300"},
         {{"--headless", "--check", "cb_Gibtsnicht=1"}, "exited with status 2", "„cb_Gibtsnicht“"},
-        {{"--headless", "--market", "900,10"}, "exited with status 2", "--market X"},
+        {{"--headless", "--market", "825,10"}, "exited with status 2", "--market X"},
         {{"--png", "x.png"}, "exited with status 2", "--png gilt nur ohne Fenster"},
-        {{"--headless", "--png", "/nonexistent-dir/x.png"}, "exited with status 1", "/nonexistent-dir/x.png"},
+        {{"--headless", "--png", ""}, "exited with status 2", "--png: Der Dateiname ist leer."},
+        {{"--headless", "--frames", "0", "--png", "x.png"}, "exited with status 2", "mindestens ein gerechnetes Bild"},
+        {{"--headless", "--png", "/nonexistent-dir/x.png"}, "exited with status 1", "Den Ordner „/nonexistent-dir“ gibt es nicht."},
+        {{"--headless", "--save-setup", "/nonexistent-dir/x.json"}, "exited with status 1", "/nonexistent-dir/x.json"},
         {{"--headless", "--setup", "fehlt.json"}, "exited with status 1", "fehlt.json"},
+        {{"--headless", "--setup", "fehlt-\xFC.json"}, "exited with status 1", "„fehlt-\\xFC.json“ gibt es nicht"},
+        {{"--headless", "--setup", "schleife.json"}, "exited with status 1", "Schleife"},
         {{}, "exited with status 1", "--headless"},
     };
+    std::filesystem::create_symlink("schleife.json", dir / "schleife.json");
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
         const TRun run = RunProgram(c.Arguments, dir.string());
@@ -123,6 +133,40 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         EXPECT_THAT(run.Errors, HasSubstr(c.Says));
         EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     }
+}
+
+// Outputs through a pipe, into a device that is always full, under a name that
+// is no UTF-8: what arrives, what is left, and what the program says.
+TEST_F(CommandLine, OutputsGoWhereTheyAreNamed)
+{
+    model::TSimulation s;
+    s.Frame();
+    const std::string cells = model::CellsCsv(s);
+    for (const char* output : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(output);
+        // Standard output is a pipe here, read by cat.
+        const TRun run = RunProgram({"-c", "set -o pipefail; \"$0\" --headless --csv \"$1\" | cat", ProgramPath, output},
+                                    dir.string(), {}, "/bin/bash");
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+        EXPECT_TRUE(run.Output == cells) << run.Output.size() << " bytes of " << cells.size();
+    }
+
+    // Latin-1 names, as an old system or a USB stick has them.
+    const std::string setup = "Stra\xDF" "e.json", table = "Stra\xDF" "e.csv";
+    EXPECT_EQ(RunProgram({"--headless", "--save-setup", setup}, dir.string()).Status, "exited with status 0");
+    const TRun run = RunProgram({"--headless", "--setup", setup, "--csv", table}, dir.string());
+    EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+    EXPECT_TRUE(std::filesystem::exists(dir / setup));
+    EXPECT_EQ(Contents(dir / table), cells);
+
+    // Last: a device node may be made only where the test is permitted to.
+    const std::filesystem::path device = dir / "voll.png";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
+    const TRun full = RunProgram({"--headless", "--png", device.string()}, dir.string());
+    EXPECT_EQ(full.Status, "exited with status 1");
+    EXPECT_THAT(full.Errors, HasSubstr("„" + device.string() + "“ kann nicht geschrieben werden: Auf dem Datenträger ist kein Platz mehr frei."));
+    EXPECT_TRUE(std::filesystem::is_character_file(device)) << "the device stays";
 }
 
 // English when the system speaks English, German otherwise; --lang decides over both.

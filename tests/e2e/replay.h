@@ -1,6 +1,6 @@
 // What the program shows, replayed through the model library: the drawing area
 // and the graph controls after the same clicks, with every control as designed
-// ("Märkte bewegen" unticked, so no market moves).
+// ("Märkte bewegen" unticked, so no market moves) unless changed here.
 #pragma once
 
 #include "canvas.h"
@@ -33,6 +33,8 @@ public:
     void Click(int32_t x, int32_t y);
     // "Kundensensibilität vkund" moved to this position.
     void SetKundSens(int32_t position) { simulation_.SetPosition(model::TScrollBarId::SB_KundSens, position); }
+    // "Märkte bewegen" ticked or unticked.
+    void SetMoving(bool moving) { simulation_.SetTicked(model::TCheckBoxId::CB_moveMarkt, moving); }
 
     // The drawing area as it shows now.
     const model::TSurface& Shown() const;

@@ -17,8 +17,10 @@
 #include <filesystem>
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace e2e {
 namespace {
@@ -82,9 +84,11 @@ protected:
 
     // Starts the program by its run command and finds its drawing area on the
     // screen by the field the model shows at start.
-    void StartAndFindField(const TModelReplay& replay)
+    void StartAndFindField(const TModelReplay& replay, const std::vector<std::string>& arguments = {})
     {
-        program_ = std::make_unique<TProgram>(RunCommand(*screen_, ProgramPath));
+        TLaunch launch = RunCommand(*screen_, ProgramPath);
+        launch.Arguments.insert(launch.Arguments.end(), arguments.begin(), arguments.end());
+        program_ = std::make_unique<TProgram>(launch);
         unsigned long window = 0;
         const std::string why = AwaitWindow(*screen_, *program_, StartLimit, window);
         ASSERT_TRUE(why.empty()) << why;
@@ -372,6 +376,54 @@ TEST_F(ProgramOnScreen, TheKeysWorkFromTheStart)
     EXPECT_EQ(AwaitMargin("red"), "red") << "P pauses";
     screen_->Key("p");
     EXPECT_EQ(AwaitMargin("black"), "black") << "P again resumes";
+}
+
+// The frame rate given on the command line paces the window: with the markets
+// moving, each frame shows a field of its own, which the model names by its
+// number; between two looks no more frames have run than the rate allows.
+TEST_F(ProgramOnScreen, TheFrameRateOfTheCommandLinePacesTheWindow)
+{
+    constexpr int Rate = 5;
+    TModelReplay replay(ResourcesDirectory);
+    replay.Frame();
+    ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay, {"--frame-rate", std::to_string(Rate)}));
+    screen_->Key("p");
+    ASSERT_EQ(AwaitMargin("red"), "red") << "paused";
+    for (TPoint at : {TPoint{150, 120}, {420, 260}, {690, 410}, {260, 450}}) ClickField(replay, at);
+    ASSERT_NO_FATAL_FAILURE(ExpectEventuallyShows(replay));
+    screen_->Key("m"); // the markets move: every frame changes the field
+    replay.SetMoving(true);
+
+    // The fields of the frames to come, by their pictures' hashes.
+    auto hash = [](const model::TSurface& s) {
+        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(s.Pixels().data()),
+                                                              s.Pixels().size() * sizeof(model::TColor)));
+    };
+    std::map<size_t, int> frameOf;
+    for (int frame = 1; frame <= 600; ++frame) {
+        replay.Frame();
+        frameOf.emplace(hash(replay.Shown()), frame);
+    }
+    ASSERT_GT(frameOf.size(), 500u) << "frames that look alike";
+
+    screen_->Key("p"); // on again
+    struct TLook {
+        std::chrono::steady_clock::time_point At;
+        int Frame;
+    };
+    std::vector<TLook> looks;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 3s) {
+        const auto at = std::chrono::steady_clock::now();
+        const auto found = frameOf.find(hash(Crop(screen_->Shot(), field_.X, field_.Y, FieldWidth, FieldHeight)));
+        if (found != frameOf.end()) looks.push_back({at, found->second});
+    }
+    ASSERT_TRUE(program_->Running()) << ProgramState();
+    ASSERT_GE(looks.size(), 2u) << "the window showed none of the model's frames";
+    const double seconds = std::chrono::duration<double>(looks.back().At - looks.front().At).count();
+    const int frames = looks.back().Frame - looks.front().Frame;
+    EXPECT_GE(frames, 2) << "the frames go on";
+    EXPECT_LE(frames, Rate * seconds + 1) << frames << " frames in " << seconds << " s";
 }
 
 // The headless front end's picture after the same clicks is, pixel for pixel,

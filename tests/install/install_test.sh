@@ -10,8 +10,9 @@
 #     path, through PATH, through a symbolic link, from any directory), through
 #     the desktop entry as a desktop starts it (gio launch: Exec run in Path),
 #     or through the launcher of a prefix moved as a whole;
-#   - the launcher keeps a working directory that holds pictures of its own,
-#     and the directory it was started in for --headless;
+#   - the launcher keeps a working directory that holds pictures of its own
+#     (all three: two are not enough), and the directory it was started in
+#     for --headless;
 #   - the launcher refuses with a message when the pictures are missing.
 # The prefix holds a space and umlauts, so quoting faults show.
 #
@@ -112,6 +113,35 @@ cp "$pictures"/Graph.bmp "$pictures"/Graph2.bmp "$pictures"/Graph3.bmp "$scratch
 log="$scratch/start-own.log"
 (cd "$scratch/eigene Bilder" && exec "$launcher") >"$log" 2>&1 </dev/null &
 check_start "launcher in a directory with its own pictures" "$program" "$scratch/eigene Bilder" "$log" "$driver"
+
+# The launcher's choice of directory, with a stand-in for the program that
+# says where it was started: only all three pictures make a directory the
+# pictures' directory; two of them, or a folder of a picture's name, do not.
+stand_in="$scratch/stand-in"
+mkdir -p "$stand_in/bin" "$(dirname "$stand_in/${program#"$prefix"/}")" "$stand_in/${pictures#"$prefix"/}"
+cp "$launcher" "$stand_in/bin/"
+printf '#!/bin/sh\npwd -P\n' >"$stand_in/${program#"$prefix"/}"
+chmod +x "$stand_in/${program#"$prefix"/}"
+# case | pictures in the directory it is started in | where the program runs
+while IFS='|' read -r what present expected; do
+    rm -rf "$scratch/choice" && mkdir "$scratch/choice"
+    for picture in $present; do
+        case $picture in
+            */) mkdir "$scratch/choice/$picture" ;;
+            *) cp "$pictures/$picture" "$scratch/choice/" ;;
+        esac
+    done
+    [ "$expected" = own ] && want="$scratch/choice" || want="$stand_in/${pictures#"$prefix"/}"
+    expect_equal "launcher in a directory with $what" "$(readlink -f -- "$want")" \
+        "$(cd "$scratch/choice" && "$stand_in/bin/flaechennutzung" 2>&1)"
+done <<'EOF_CHOICE'
+all three pictures|Graph.bmp Graph2.bmp Graph3.bmp|own
+no picture||installed
+Graph2.bmp and Graph3.bmp only|Graph2.bmp Graph3.bmp|installed
+Graph.bmp and Graph3.bmp only|Graph.bmp Graph3.bmp|installed
+Graph.bmp and Graph2.bmp only|Graph.bmp Graph2.bmp|installed
+a folder named Graph3.bmp|Graph.bmp Graph2.bmp Graph3.bmp/|installed
+EOF_CHOICE
 
 # Without a window the launcher keeps the directory too: relative names mean what they say.
 if (cd "$scratch/elsewhere" && "$launcher" --headless --market 400,300 --png feld.png) >"$scratch/headless.log" 2>&1; then

@@ -29,7 +29,8 @@ protected:
         plate = std::make_unique<TMovePlate>();
         plate->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(plate.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > 2; }));
+        // Painted: no frame is needed any more.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > 0 && !plate->Simulation().NextFrameCanDiffer(); }));
     }
 
     template <class T = QWidget> T* Control(const char* name) const

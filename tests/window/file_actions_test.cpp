@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,7 +21,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -240,5 +245,27 @@ TEST_F(FileActionsTest, PicturesAndNumbersAreExported)
     ASSERT_TRUE(curves.open(QIODevice::ReadOnly));
     EXPECT_EQ(curves.readAll().toStdString(), model::CurvesCsv(plate->Simulation()));
     EXPECT_TRUE(user.Messages.isEmpty());
+}
+
+// A save or export that fails says why in one message box, as the headless
+// program says it, and the device it was aimed at and the session stay.
+TEST_F(FileActionsTest, AFailedSaveSaysWhyAndLosesNothing)
+{
+    Click({400, 300});
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const model::TSetup before = plate->Simulation().Setup();
+    for (const auto& [key, name] : {std::pair{Qt::Key_S, "voll.json"}, {Qt::Key_E, "voll.png"}, {Qt::Key_D, "voll.csv"}}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        SCOPED_TRACE(name);
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
+        user.Messages.clear();
+        user.File = path;
+        Keys(key);
+        ASSERT_EQ(user.Messages.size(), 2) << "the question to replace it, then the failure";
+        EXPECT_EQ(user.Messages[1], QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist kein Platz mehr frei.").arg(path));
+        EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "the device stays";
+        EXPECT_EQ(plate->Simulation().Setup(), before);
+    }
 }
 } // namespace

@@ -1,5 +1,5 @@
-// Setup files: a session's state as JSON, written safely and read all or
-// nothing. The format is described in the README.
+// Setup files: a session's state written safely and read all or nothing, the
+// text through the model's setup codec (model/setupcodec.h).
 #pragma once
 
 #include "simulation.h"
@@ -15,17 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int SetupFormatVersion = 1;
-// Larger files are refused before they are read.
-inline constexpr qint64 MaxSetupFileSize = 16 * 1024 * 1024;
-
 // Writes the setup to a temporary file beside the path and renames it over the
 // path, so a failed save leaves an earlier file as it was.
 void SaveSetup(const model::TSetup& setup, const QString& path);
 
-// Reads and checks the whole file before anything is returned.
+// Reads and checks the whole file before anything is returned; a file above
+// the codec's size limit is refused before it is read.
 model::TSetup OpenSetup(const QString& path);
-
-// The setup as the file's JSON text, and back (the latter throws naming `name`).
-QByteArray SetupJson(const model::TSetup& setup);
-model::TSetup SetupFromJson(const QByteArray& json, const QString& name);

@@ -230,12 +230,7 @@ void Append(std::string& out, int64_t value)
 // as "-0.0", which reads as a real, where "-0" would read as the integer 0.
 void Append(std::string& out, double value)
 {
-    if (value == 0 && std::signbit(value)) {
-        out += "-0.0";
-        return;
-    }
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    out += value == 0 && std::signbit(value) ? "-0.0" : ShortestDecimal(value);
 }
 
 // A market's line: the text between its values x, y, step_x, step_y, kind and colour.

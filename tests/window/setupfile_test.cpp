@@ -24,7 +24,7 @@ model::TSetup SomeSession()
     for (auto [x, y] : {std::pair{400, 300}, {10, 520}, {824, 0}}) {
         s.ImagePaintMouseMove(x, y);
         s.ImagePaintClick();
-        for (int i = 0; i < 40; ++i) s.Frame();
+        for (int i = 0; i < 41; ++i) s.Frame();
     }
     s.Button2MouseUp();
     return s.Setup();
@@ -34,6 +34,7 @@ TEST(SetupFile, ASessionReadsBackExactly)
 {
     const model::TSetup setup = SomeSession();
     ASSERT_NE(setup.Markets[0].StepX, std::round(setup.Markets[0].StepX)) << "steps with many digits";
+    ASSERT_GT(setup.RandomState, 0x80000000u) << "a state that a signed 32-bit number cannot hold";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Stunde 3 – Märkte.json"));
     SaveSetup(setup, path);

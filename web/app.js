@@ -249,6 +249,8 @@
         setupText,
         // One frame, also while paused.
         step: () => frame(),
+        // The model's texts through this function from now on.
+        setTranslation: (translate) => { api.translate = translate; },
     };
     startCycle();
     document.documentElement.dataset.ready = "1";

@@ -238,6 +238,15 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         }
         assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
 
+        // The model's sentences come through the page's translation, whole.
+        await page.evaluate(() => window.flaechennutzung.setTranslation((context, text) => ({
+            "„%1“: %2": "“%1”: %2",
+            "%1 ist %2, erlaubt sind %3 bis %4.": `${context}: %1 is %2; %3 to %4 are allowed.`,
+        })[text]));
+        assert.equal(await s.upload(join(dir, "kundsens-400.json")),
+                     "“kundsens-400.json”: TSetupFile: scroll_bars.SB_KundSens is 400; 1 to 300 are allowed.");
+        await page.evaluate(() => window.flaechennutzung.setTranslation(undefined));
+
         // The session's own file opens to it again.
         await s.deleteMarkets();
         await s.slide("SB_BetrGr", 40);

@@ -71,8 +71,8 @@ std::string SetupFileMessage(std::string_view fileName, const TSetupProblem& pro
     if (problem.Kind == TSetupProblemKind::FileTooLarge)
         return FormatText(translate(Context, QT_TRANSLATE_NOOP("TSetupFile", "Die Datei „%1“ ist mit %2 Bytes zu groß für ein Setup (höchstens %3).")),
                           {fileName, NumberText(problem.Value), NumberText(problem.High)});
-    return FormatText(translate(Context, QT_TRANSLATE_NOOP("TSetupFile", "„%1“: %2")),
-                      {fileName, ProblemText(problem, translate)});
+    const std::string text = ProblemText(problem, translate);
+    return FormatText(translate(Context, QT_TRANSLATE_NOOP("TSetupFile", "„%1“: %2")), {fileName, text});
 }
 
 } // namespace model

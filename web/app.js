@@ -166,7 +166,7 @@
         download(new Blob([setupText()], { type: "application/json" }), "flaechennutzung.json"));
 
     // The model's message for a file, or "" when there is none.
-    function asked(name, ask) {
+    function modelMessage(name, ask) {
         const namePtr = cString(name);
         const result = ask(namePtr);
         const said = result ? text(result) : "";
@@ -176,7 +176,7 @@
     // Opens a setup file's bytes as they are; a refused one leaves the session
     // as it was. The message, or "" when opened.
     function openSetup(name, bytes) {
-        const problem = asked(name, (namePtr) => {
+        const problem = modelMessage(name, (namePtr) => {
             const ptr = api._malloc(Math.max(bytes.length, 1));
             api.HEAPU8.set(bytes, ptr);
             const result = api._fl_open_setup(ptr, bytes.length, namePtr);
@@ -197,7 +197,7 @@
         setupFile.value = "";
         if (!file) return;
         // Too large a file is refused before it is read.
-        const problem = asked(file.name, (namePtr) => api._fl_setup_size_problem(namePtr, file.size)) ||
+        const problem = modelMessage(file.name, (namePtr) => api._fl_setup_size_problem(namePtr, file.size)) ||
                         openSetup(file.name, new Uint8Array(await file.arrayBuffer()));
         message.textContent = problem || `„${file.name}“ geöffnet.`;
         message.classList.toggle("ok", !problem);

@@ -1,6 +1,5 @@
 #include "export.h"
 
-#include <cstdio>
 #include <type_traits>
 
 namespace model {
@@ -21,13 +20,6 @@ template <class... Values> void Row(std::string& out, const Values&... values)
 }
 
 } // namespace
-
-std::string HexColour(TColor colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    return text;
-}
 
 std::string CellsCsv(const TSimulation& simulation)
 {

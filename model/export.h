@@ -18,7 +18,4 @@ std::string CellsCsv(const TSimulation& simulation);
 // header when there is no market or the first lies outside the grid.
 std::string CurvesCsv(const TSimulation& simulation);
 
-// A colour as #RRGGBB.
-std::string HexColour(TColor colour);
-
 } // namespace model

@@ -30,4 +30,12 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 // shortest form that reads back to the same double.
 std::string NumberText(double value);
 
+// The shortest decimal that reads back to the same double, as std::to_chars
+// writes it: in fixed notation or with an exponent, whichever is shorter
+// (fixed on a tie). The same text on every platform.
+std::string ShortestDecimal(double value);
+// The same through printf and strtod in the C locale, where the standard
+// library has no std::to_chars for doubles (emscripten's).
+std::string ShortestDecimalByPrintf(double value);
+
 } // namespace model

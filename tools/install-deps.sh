@@ -6,17 +6,17 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config nlohmann-json3-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
-web=(emscripten python3 fonts-wine)
+web=(emscripten python3 fonts-wine nlohmann-json3-dev)
 if [ "${1:-}" = "--web" ]; then
     packages=(cmake "${web[@]}")
 elif [ "${1:-}" = "--tests" ]; then
     packages+=(
-        libgtest-dev libgmock-dev libbenchmark-dev
+        libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
         xvfb libx11-dev libxtst-dev
         clang libclang-rt-14-dev
         g++-aarch64-linux-gnu qemu-user

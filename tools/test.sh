@@ -36,7 +36,7 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE 'e2e|install|fuzz|web'
 
 step "Fuzzers, briefly"
-targets="canvas_fuzzer picture_fuzzer" \
+targets="canvas_fuzzer picture_fuzzer setup_fuzzer" \
     build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFLAECHE_FUZZ=ON -DFLAECHE_BENCH=OFF
 ctest --test-dir build/fuzz --output-on-failure -L fuzz
 

@@ -714,10 +714,6 @@ Check boxes: %2
         <translation>%1 is not a colour of the form #RRGGBB.</translation>
     </message>
     <message>
-        <source>markets ist keine Liste.</source>
-        <translation>markets is not a list.</translation>
-    </message>
-    <message>
         <source>Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt.</source>
         <translation>The file holds %1 markets; at most %2 are allowed.</translation>
     </message>
@@ -730,16 +726,8 @@ Check boxes: %2
         <translation>%1 is %2; 0, 1 and 2 are allowed.</translation>
     </message>
     <message>
-        <source>%1 ist keine Farbe.</source>
-        <translation>%1 is not a colour.</translation>
-    </message>
-    <message>
         <source>attract_sign ist %1, erlaubt sind 1 und -1.</source>
         <translation>attract_sign is %1; 1 and -1 are allowed.</translation>
-    </message>
-    <message>
-        <source>Das ist keine JSON-Datei (%1, bei Zeichen %2).</source>
-        <translation>This is not a JSON file (%1, at character %2).</translation>
     </message>
     <message>
         <source>Das ist keine Setup-Datei dieses Programms.</source>
@@ -768,6 +756,50 @@ Check boxes: %2
     <message>
         <source>Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).</source>
         <translation>The file “%1” is too large for a setup (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist in UTF-16 kodiert; Setups liest das Programm nur in UTF-8.</source>
+        <translation>The file is encoded in UTF-16; the program reads setups only in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiger UTF-8-Text (Zeile %1, Spalte %2).</source>
+        <translation>The file is not valid UTF-8 text (line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Das ist keine JSON-Datei (Fehler in Zeile %1, Spalte %2).</source>
+        <translation>This is not a JSON file (error at line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist bei %1 tiefer als %2 Ebenen verschachtelt.</source>
+        <translation>At %1 the file is nested deeper than %2 levels.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2, eine Zahl außerhalb des Bereichs, den das Programm lesen kann.</source>
+        <translation>%1 is %2, a number beyond the range the program can read.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2, eine Zahl so nahe an null, dass das Programm sie nicht lesen kann.</source>
+        <translation>%1 is %2, a number so close to zero that the program cannot read it.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gültige Versionsnummer.</source>
+        <translation>%1 is not a valid version number.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat das Format der Version %1; dieses Programm liest die Versionen %2 bis %3.</source>
+        <translation>The file has the format of version %1; this program reads versions %2 to %3.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Liste.</source>
+        <translation>%1 is not a list.</translation>
+    </message>
+    <message>
+        <source>%1 ist %2, erlaubt ist nur %3.</source>
+        <translation>%1 is %2; only %3 is allowed.</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,15 @@
 #include "bmp.h"
 #include "export.h"
 #include "labels.h"
-#include "setupcheck.h"
+#include "setupcodec.h"
 #include "simulation.h"
+
+#include <emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +29,6 @@ struct TSession {
     std::vector<uint32_t> PictureRgba;
     std::array<std::vector<uint32_t>, GraphCount> GraphRgba;
     std::string Text;
-    std::vector<double> SetupData;
-    model::TSetupProblem Problem;
 };
 
 TSession& Session()
@@ -44,35 +45,32 @@ void ToRgba(const model::TSurface& surface, std::vector<uint32_t>& out)
     for (size_t i = 0; i < pixels.size(); ++i) out[i] = pixels[i] | 0xFF000000u;
 }
 
-// A setup as the page hands it over, a flat list of numbers: the seven
-// scroll bars, the seven check boxes (0 or 1), random state, attract sign,
-// mouse x and y, the market count, then per market x, y, step x, step y, kind
-// and colour (0x00BBGGRR). Every value is exact in a double.
-constexpr size_t SetupHead = model::ScrollBarCount + model::CheckBoxCount + 5;
-constexpr size_t SetupPerMarket = 6;
+// The page's words for an engine text: Module.translate(context, text) when
+// the page has set it (a table from the translation file), the German text
+// otherwise. The result is the module's memory, freed by the caller.
+EM_JS(char*, PageTranslation, (const char* context, const char* text), {
+    const german = UTF8ToString(text);
+    const translated = typeof Module.translate === "function" ? Module.translate(UTF8ToString(context), german) : german;
+    const words = typeof translated === "string" && translated !== "" ? translated : german;
+    const size = lengthBytesUTF8(words) + 1;
+    const out = _malloc(size);
+    stringToUTF8(words, out, size);
+    return out;
+});
 
-bool ReadSetup(const double* data, size_t count, model::TSetup& setup)
+std::string PageTranslate(const char* context, const char* text)
 {
-    if (count < SetupHead) return false;
-    size_t at = 0;
-    for (size_t i = 0; i < model::ScrollBarCount; ++i) setup.Controls.Positions[i] = static_cast<int32_t>(data[at++]);
-    for (size_t i = 0; i < model::CheckBoxCount; ++i) setup.Controls.Ticked[i] = data[at++] != 0;
-    setup.RandomState = static_cast<uint32_t>(data[at++]);
-    setup.AttractSign = static_cast<int32_t>(data[at++]);
-    setup.MouseX = static_cast<int32_t>(data[at++]);
-    setup.MouseY = static_cast<int32_t>(data[at++]);
-    const auto markets = static_cast<size_t>(data[at++]);
-    if (count != SetupHead + markets * SetupPerMarket) return false;
-    setup.Markets.resize(markets);
-    for (model::TMarketState& m : setup.Markets) {
-        m.X = static_cast<int32_t>(data[at++]);
-        m.Y = static_cast<int32_t>(data[at++]);
-        m.StepX = data[at++];
-        m.StepY = data[at++];
-        m.Kind = static_cast<int32_t>(data[at++]);
-        m.FillColor = static_cast<model::TColor>(data[at++]);
-    }
-    return true;
+    char* words = PageTranslation(context, text);
+    std::string out(words);
+    std::free(words);
+    return out;
+}
+
+// A message for the page, valid until the next call.
+const char* Message(const char* fileName, const model::TSetupProblem& problem)
+{
+    Session().Text = model::SetupFileMessage(fileName, problem, PageTranslate);
+    return Session().Text.c_str();
 }
 
 } // namespace
@@ -126,7 +124,7 @@ const char* fl_load_graph_picture(int graph, const char* name, const uint8_t* da
     TSession& s = Session();
     model::TBmpResult result = model::DecodeBmp(data, static_cast<size_t>(std::max(size, 0)));
     if (!result.Picture) {
-        s.Text = model::PictureProblemText(name, model::BmpProblemText(result.Problem, model::Untranslated), model::Untranslated);
+        s.Text = model::PictureProblemText(name, model::BmpProblemText(result.Problem, PageTranslate), PageTranslate);
         return s.Text.c_str();
     }
     s.Simulation.SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
@@ -189,53 +187,33 @@ const char* fl_curves_csv()
     return Session().Text.c_str();
 }
 
-// Setups, in the flat form above. The session's setup: a pointer to its
-// numbers, their count in *count.
-const double* fl_capture_setup(int* count)
+// Setup files, read and written by the model's codec; messages name the file
+// and are worded through the page's translation.
+
+// Null when a file of this many bytes may be opened, the message otherwise:
+// the page asks before it reads the file.
+const char* fl_setup_size_problem(const char* fileName, double size)
 {
-    TSession& s = Session();
-    const model::TSetup setup = s.Simulation.Setup();
-    std::vector<double>& d = s.SetupData;
-    d.clear();
-    for (int32_t p : setup.Controls.Positions) d.push_back(p);
-    for (bool t : setup.Controls.Ticked) d.push_back(t ? 1 : 0);
-    d.push_back(setup.RandomState);
-    d.push_back(setup.AttractSign);
-    d.push_back(setup.MouseX);
-    d.push_back(setup.MouseY);
-    d.push_back(static_cast<double>(setup.Markets.size()));
-    for (const model::TMarketState& m : setup.Markets) {
-        d.push_back(m.X);
-        d.push_back(m.Y);
-        d.push_back(m.StepX);
-        d.push_back(m.StepY);
-        d.push_back(m.Kind);
-        d.push_back(m.FillColor);
-    }
-    *count = static_cast<int>(d.size());
-    return d.data();
+    const auto problem = model::CheckSetupFileSize(size < 0 ? 0 : static_cast<uint64_t>(size));
+    return problem ? Message(fileName, *problem) : nullptr;
 }
 
-// Checks a setup and opens it when it passes. -2: the numbers do not form a
-// setup; -1: opened; otherwise the model's problem kind, with its details
-// from fl_problem_*.
-int fl_open_setup(const double* data, int count)
+// Opens a setup file's bytes as read (UTF-8 text, or whatever the file
+// holds): null when opened, the message otherwise, and the session as it was.
+const char* fl_open_setup(const char* bytes, int size, const char* fileName)
 {
     TSession& s = Session();
-    model::TSetup setup;
-    if (count < 0 || !ReadSetup(data, static_cast<size_t>(count), setup)) return -2;
-    if (const auto problem = model::CheckSetup(setup, s.Simulation.Area())) {
-        s.Problem = *problem;
-        return static_cast<int>(problem->Kind);
-    }
-    s.Simulation.Open(setup);
-    return -1;
+    const auto read = model::ReadSetup(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), s.Simulation.Area());
+    if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) return Message(fileName, *problem);
+    s.Simulation.Open(*std::get_if<model::TSetup>(&read));
+    return nullptr;
 }
 
-const char* fl_problem_name() { return Session().Problem.Name.c_str(); }
-double fl_problem_index() { return static_cast<double>(Session().Problem.Index); }
-double fl_problem_value() { return Session().Problem.Value; }
-double fl_problem_low() { return Session().Problem.Low; }
-double fl_problem_high() { return Session().Problem.High; }
+// The session's setup as the file's text (UTF-8), valid until the next call.
+const char* fl_setup_text()
+{
+    Session().Text = model::WriteSetup(Session().Simulation.Setup());
+    return Session().Text.c_str();
+}
 
 } // extern "C"

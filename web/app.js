@@ -152,37 +152,38 @@
     byId("ExportCells").addEventListener("click", () => download(csv(text(api._fl_cells_csv())), "zellen.csv"));
     byId("ExportCurves").addEventListener("click", () => download(csv(text(api._fl_curves_csv())), "kurven.csv"));
 
-    // Setups.
-    function captureSetup() {
-        const countPtr = api._malloc(4);
-        const ptr = api._fl_capture_setup(countPtr);
-        const n = api.HEAP32[countPtr >> 2];
-        api._free(countPtr);
-        return Array.from(new Float64Array(api.HEAPU8.buffer, ptr, n));
+    // Setups: the model reads and writes the file. Its messages name the file
+    // and come worded through api.translate(context, text) when the page sets
+    // it (the English table from the translation file), German otherwise.
+    function cString(s) {
+        const size = api.lengthBytesUTF8(s) + 1;
+        const ptr = api._malloc(size);
+        api.stringToUTF8(s, ptr, size);
+        return ptr;
     }
+    const setupText = () => text(api._fl_setup_text());
     byId("SaveSetup").addEventListener("click", () =>
-        download(new Blob([FlaecheSetup.write(captureSetup())], { type: "application/json" }), "flaechennutzung.json"));
+        download(new Blob([setupText()], { type: "application/json" }), "flaechennutzung.json"));
 
-    // Opens a setup file's text; a refused one leaves the session as it was.
-    function openSetup(name, body) {
-        let values;
-        try {
-            values = FlaecheSetup.read(body);
-        } catch (e) {
-            if (!(e instanceof FlaecheSetup.SetupError)) throw e;
-            return FlaecheSetup.message(name, e.message);
-        }
-        const ptr = api._malloc(values.length * 8);
-        new Float64Array(api.HEAPU8.buffer, ptr, values.length).set(values);
-        const result = api._fl_open_setup(ptr, values.length);
-        api._free(ptr);
-        if (result >= 0) {
-            return FlaecheSetup.message(name, FlaecheSetup.problemText(result, {
-                name: text(api._fl_problem_name()), index: api._fl_problem_index(),
-                value: api._fl_problem_value(), low: api._fl_problem_low(), high: api._fl_problem_high(),
-            }));
-        }
-        if (result === -2) return FlaecheSetup.message(name, FlaecheSetup.problemText(-1, {}));
+    // The model's message for a file, or "" when there is none.
+    function modelMessage(name, ask) {
+        const namePtr = cString(name);
+        const result = ask(namePtr);
+        const said = result ? text(result) : "";
+        api._free(namePtr);
+        return said;
+    }
+    // Opens a setup file's bytes as they are; a refused one leaves the session
+    // as it was. The message, or "" when opened.
+    function openSetup(name, bytes) {
+        const problem = modelMessage(name, (namePtr) => {
+            const ptr = api._malloc(Math.max(bytes.length, 1));
+            api.HEAPU8.set(bytes, ptr);
+            const result = api._fl_open_setup(ptr, bytes.length, namePtr);
+            api._free(ptr);
+            return result;
+        });
+        if (problem) return problem;
         bars.forEach((_, i) => showPosition(i));
         showTicks();
         showMarketCount();
@@ -195,8 +196,9 @@
         const file = setupFile.files[0];
         setupFile.value = "";
         if (!file) return;
-        const problem = file.size > FlaecheSetup.MAX_FILE_SIZE ? FlaecheSetup.tooLarge(file.name, file.size)
-                                                               : openSetup(file.name, await file.text());
+        // Too large a file is refused before it is read.
+        const problem = modelMessage(file.name, (namePtr) => api._fl_setup_size_problem(namePtr, file.size)) ||
+                        openSetup(file.name, new Uint8Array(await file.arrayBuffer()));
         message.textContent = problem || `„${file.name}“ geöffnet.`;
         message.classList.toggle("ok", !problem);
     });
@@ -241,7 +243,11 @@
         frames: () => frames,
         modelFrames: () => api._fl_frame_count(),
         paused: () => paused,
-        setupText: () => FlaecheSetup.write(captureSetup()),
+        setupText,
+        // One frame, also while paused.
+        step: () => frame(),
+        // The model's texts through this function from now on.
+        setTranslation: (translate) => { api.translate = translate; },
     };
     startCycle();
     document.documentElement.dataset.ready = "1";

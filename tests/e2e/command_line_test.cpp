@@ -1,6 +1,7 @@
 // The program from a shell with no display at all: the headless front end's
 // files, its messages and exit codes, --help, and the one line the window
 // gives instead of aborting where there is no display.
+#include "cases.h"
 #include "program.h"
 #include "onscreen.h"
 
@@ -100,6 +101,42 @@ TEST_F(CommandLine, AHeadlessRunWritesWhatTheModelComputes)
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(Contents(dir / "feld.csv"), model::CellsCsv(s));
     EXPECT_THAT(Contents(dir / "feld.json"), HasSubstr("\"random_state\": " + std::to_string(s.Random().State())));
+}
+
+// Every file of the table of setup cases: the headless front end says what
+// the model's codec, the window and the page say, in one line.
+TEST_F(CommandLine, ASetupFileIsOpenedOrRefusedAsByEveryFrontEnd)
+{
+    for (const setupcases::TCase& c : setupcases::Cases()) {
+        SCOPED_TRACE(c.Name + ": " + c.What);
+        std::ofstream(dir / c.Name, std::ios::binary) << c.Text;
+        const TRun run = RunProgram({"--headless", "--setup", c.Name, "--frames", "0"}, dir.string());
+        EXPECT_EQ(run.Status, c.Says ? "exited with status 1" : "exited with status 0");
+        EXPECT_EQ(run.Errors, c.Says ? "flaechennutzung: " + *c.Says + "\n" : "");
+        std::filesystem::remove(dir / c.Name);
+    }
+    // In English through the window's translations.
+    std::ofstream(dir / "neuer.json", std::ios::binary) << "{\"format\": \"flaechennutzung-setup\", \"version\": 2}";
+    EXPECT_EQ(RunProgram({"--lang", "en", "--headless", "--setup", "neuer.json"}, dir.string()).Errors,
+              "flaechennutzung: “neuer.json”: The file has the format of version 2; this program reads only version 1.\n");
+}
+
+// A setup file of version 1 as the program wrote it before its setup codec
+// opens, and the next frames are the pixels that program drew then.
+TEST_F(CommandLine, AVersion1SetupOpensToTheFramesItHadThen)
+{
+    const std::string fixtures = FLAECHE_FIXTURES_DIR;
+    for (const auto& [frames, png] : {std::pair{"1", "setup-v1-frame1.png"}, {"5", "setup-v1-frame5.png"}}) {
+        SCOPED_TRACE(png);
+        const TRun run = RunProgram({"--headless", "--setup", fixtures + "/setup-v1.json", "--frames", frames, "--png",
+                                     File("frame.png")},
+                                    dir.string());
+        ASSERT_EQ(run.Status, "exited with status 0") << run.Errors;
+        const QImage shown = QImage(QString::fromStdString(File("frame.png"))).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(QString::fromStdString(fixtures + "/" + png)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(shown == expected) << "the frame differs from the one stored";
+    }
 }
 
 TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)

@@ -3,7 +3,8 @@
 
 picture_fuzzer: the program's three graph pictures and small pictures of every
 depth and compression the BMP reader knows, complete and not, bottom-up and
-top-down. canvas_fuzzer: operation sequences
+top-down. setup_fuzzer: setup files as the program writes them and as it wrote
+them in version 1, and a file with much that is not a setup. canvas_fuzzer: operation sequences
 in the fuzzer's own encoding (FuzzedDataProvider takes numbers from the end of
 the input, one byte for ranges under 256, most significant byte first).
 """
@@ -194,7 +195,18 @@ def canvas():
         write("canvas_fuzzer", name, o.bytes())
 
 
+# --- setup files --------------------------------------------------------------
+
+def setups():
+    for name, path in (("base", "tests/setups/base.json"), ("version1", "tests/fixtures/setup-v1.json")):
+        with open(os.path.join(ROOT, path), "rb") as f:
+            write("setup_fuzzer", name, f.read())
+    write("setup_fuzzer", "odd", b'\xef\xbb\xbf{"format": "flaechennutzung-setup", "version": 1.0, "x": [[[{"a": -0.0e-5}]]], '
+                                  b'"s": "\\u00e4\\ud83d\\ude00\xc3\xa4", "n": [1e308, 5e-324, -9223372036854775809, null, true]}')
+
+
 if __name__ == "__main__":
     os.makedirs(os.path.join(HERE, "corpus", "picture_fuzzer"), exist_ok=True)
     pictures()
+    setups()
     canvas()

@@ -34,6 +34,12 @@ TEST(Export, CellsWithTheValuesOfTheLastFrame)
     // The last cell, (425, 225) from the second market: distance 480.88, revenue
     // -26.2, cost -2.6 + 6 + 240.5, land price 500 / 288.61.
     EXPECT_EQ(lines.back(), "137,87,825,525,481,1,-26,244,-280,2,#000000");
+
+    // The colour red first: the cost display's red 255 - 24.
+    s.SetTicked(TCheckBoxId::cb_bidPrice, false);
+    s.SetTicked(TCheckBoxId::CB_ProdKost, true);
+    s.Frame();
+    EXPECT_EQ(Lines(CellsCsv(s))[1], "0,0,3,3,24,0,65,24,31,35,#E70000");
 }
 
 TEST(Export, CurvesAlongTheFirstMarketsRow)

@@ -14,15 +14,14 @@
 // before anything is painted), then Graph1, Graph2 and Graph3 at their
 // controls' sizes (132 × 108, 104, 104; black around the picture), RGBA.
 // csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports;
-// setup writes OUTDIR/NAME.setup.txt: the session's setup, one number a line
-// in the order of the web's C API, steps with 17 significant digits; and
-// OUTDIR/NAME.json, the desktop's setup file of it.
+// setup writes OUTDIR/NAME.json, the desktop's setup file of the session.
 #include "pictureloader.h"
 #include "setupfile.h"
 
 #include "controls.h"
 #include "export.h"
 #include "graphs.h"
+#include "setupcodec.h"
 #include "simulation.h"
 
 #include <QString>
@@ -136,17 +135,7 @@ int main(int argc, char** argv)
         } else if (action == "setup") {
             std::string name;
             if (!(in >> name)) bad();
-            const model::TSetup setup = simulation.Setup();
-            std::ofstream file(outDir + "/" + name + ".setup.txt");
-            file.precision(17);
-            for (int32_t p : setup.Controls.Positions) file << p << '\n';
-            for (bool t : setup.Controls.Ticked) file << (t ? 1 : 0) << '\n';
-            file << setup.RandomState << '\n' << setup.AttractSign << '\n' << setup.MouseX << '\n' << setup.MouseY << '\n'
-                 << setup.Markets.size() << '\n';
-            for (const model::TMarketState& m : setup.Markets)
-                file << m.X << '\n' << m.Y << '\n' << m.StepX << '\n' << m.StepY << '\n' << m.Kind << '\n' << m.FillColor << '\n';
-            const QByteArray json = SetupJson(setup);
-            std::ofstream(outDir + "/" + name + ".json", std::ios::binary).write(json.constData(), json.size());
+            std::ofstream(outDir + "/" + name + ".json", std::ios::binary) << model::WriteSetup(simulation.Setup());
         } else {
             bad();
         }

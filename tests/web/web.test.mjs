@@ -2,7 +2,9 @@
 // actions on the page and, through web_expect, on the desktop model; the page's
 // canvases must show the desktop's pixels.
 //   node --test web.test.mjs   with FLAECHE_SITE (the built page),
-//   FLAECHE_EXPECT (web_expect) and FLAECHE_RESOURCES (the graph pictures);
+//   FLAECHE_EXPECT (web_expect), FLAECHE_RESOURCES (the graph pictures),
+//   FLAECHE_SETUPS (the table of setup files) and FLAECHE_FIXTURES (a setup
+//   file of version 1 with its next frames);
 //   FLAECHE_CASES=precision runs only the half-way case, =main all others.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -11,15 +13,19 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { differences, expectation, launch, openPage, serve, Session } from "./browser.mjs";
+import { setupCases } from "./cases.mjs";
 
 const site = process.env.FLAECHE_SITE;
 const program = process.env.FLAECHE_EXPECT;
 const resources = process.env.FLAECHE_RESOURCES;
+const setups = process.env.FLAECHE_SETUPS;
+const fixtures = process.env.FLAECHE_FIXTURES;
 const cases = process.env.FLAECHE_CASES ?? "all";
 
 let server, chromium;
 before(async () => {
-    for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources]])
+    for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources],
+                                 ["FLAECHE_SETUPS", setups], ["FLAECHE_FIXTURES", fixtures]])
         assert.ok(value && existsSync(value), `${name} must name what the test needs (${value})`);
     assert.ok(existsSync(join(site, "flaechennutzung.wasm")), `no web build in ${site}: run bash tools/web.sh --build`);
     server = await serve(site);
@@ -41,6 +47,24 @@ function assertSamePixels(session) {
     } finally {
         expected.remove();
     }
+}
+
+// How many pixels of the drawing area differ from a PNG file's (-1: another size).
+async function pixelsDifferingFrom(page, png) {
+    return page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+                                              { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+        const c = document.getElementById("ImagePaint");
+        if (image.width !== c.width || image.height !== c.height) return -1;
+        const copy = new OffscreenCanvas(image.width, image.height).getContext("2d");
+        copy.drawImage(image, 0, 0);
+        const a = copy.getImageData(0, 0, image.width, image.height).data;
+        const b = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let count = 0;
+        for (let i = 0; i < a.length; i += 4) count += a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2];
+        return count;
+    }, png.toString("base64"));
 }
 
 async function marginColour(page) {
@@ -152,9 +176,9 @@ test("half-way case: revenue at distance 550 with vkund 0.7, as in extended prec
 });
 
 // Setups and exports: the downloads hold the desktop model's numbers after the
-// same actions; the page opens the desktop's file of the session and its own
-// saved file to the same session; a refused file leaves the session untouched,
-// with the desktop's message naming the file.
+// same actions, the saved setup the desktop's file to the byte; the page opens
+// its saved file to the same session; a refused file of the table of cases
+// leaves the session untouched, with the message of the model and the window.
 test("setups save and open as on the desktop; exports are the model's", { skip: cases === "precision" }, async () => {
     const dir = mkdtempSync(join(tmpdir(), "flaeche-downloads-"));
     const { page, errors } = await openPage(chromium.browser, server.url, dir);
@@ -189,15 +213,12 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         assert.equal(json.attract_sign, -1);
         assert.deepEqual(json.mouse, { x: 310, y: 210 });
 
+        // The desktop model's file of the same session, to the byte.
         const expected = expectation(program, resources, s.script);
-        let desktopFile;
         try {
-            const desktop = expected.file("saved.setup.txt").trim().split("\n").map(Number);
-            const web = await page.evaluate((text) => FlaecheSetup.read(text), saved);
-            assert.deepEqual(web, desktop, "the saved setup holds the desktop model's state");
+            assert.equal(saved, expected.file("saved.json"), "the saved setup is the desktop model's");
             assert.equal(cells, expected.file("saved.cells.csv"));
             assert.equal(curves, expected.file("saved.curves.csv"));
-            desktopFile = expected.file("saved.json");
         } finally {
             expected.remove();
         }
@@ -206,54 +227,47 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         assert.equal(desktopSays("vom-browser.json"), "ok");
 
         // The PNG is the drawing area as shown.
-        const same = await page.evaluate(async (base64) => {
-            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-            const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-            const copy = new OffscreenCanvas(image.width, image.height).getContext("2d");
-            copy.drawImage(image, 0, 0);
-            const a = copy.getImageData(0, 0, image.width, image.height).data;
-            const c = document.getElementById("ImagePaint");
-            const b = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-            return image.width === 825 && image.height === 530 && a.every((v, i) => v === b[i]);
-        }, png.toString("base64"));
-        assert.ok(same, "the PNG shows the drawing area's pixels");
+        assert.equal(await pixelsDifferingFrom(page, png), 0, "the PNG shows the drawing area's pixels");
 
-        // Refused files: the page says what the desktop says, and the session stays.
-        const refused = [
-            ["zu-gross.json", (j) => { j.scroll_bars.SB_KundSens = 400; }],
-            ["neuer.json", (j) => { j.version = 2; }],
-            ["ohne-maus.json", (j) => { delete j.mouse; }],
-            ["bruch.json", (j) => { j.markets[1].x = 10.5; }],
-            ["farbe.json", (j) => { j.markets[0].colour = "red"; }],
-            ["weit.json", (j) => { j.markets[0].step_y = 1e6; }],
-            ["fern.json", (j) => { j.markets[1].y = -900; }],
-            ["art.json", (j) => { j.markets[1].kind = 3; }],
-            ["zwei-anzeigen.json", (j) => { j.check_boxes.cb_Umsatz = true; j.check_boxes.cb_bidPrice = true; }],
-            ["zeichen.json", (j) => { j.attract_sign = 0; }],
-            ["fremd.json", (j) => { j.format = "etwas anderes"; }],
-            ["zufall.json", (j) => { j.random_state = 4294967296; }],
-        ];
-        for (const [name, change] of refused) {
-            const j = JSON.parse(saved);
-            change(j);
-            writeFileSync(join(dir, name), JSON.stringify(j));
-            const message = await s.upload(join(dir, name));
-            assert.ok(message.startsWith(`„${name}“: `), message);
-            assert.equal(message, desktopSays(name));
+        // The table of cases: a refused file leaves the session as it was, with
+        // the message the model's codec and the window give.
+        const table = setupCases(setups);
+        for (const c of table.filter((c) => c.says !== null)) {
+            writeFileSync(join(dir, c.name), c.bytes);
+            assert.equal(await s.upload(join(dir, c.name)), c.says, c.what);
         }
         assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
 
-        // The desktop's file of the session opens to it, and so does the page's own.
-        for (const [name, text] of [["vom-desktop.json", desktopFile], ["gespeichert.json", saved]]) {
-            await s.deleteMarkets();
-            await s.slide("SB_BetrGr", 40);
-            await s.toggle("cb_showG");
-            writeFileSync(join(dir, name), text);
-            assert.equal(await s.upload(join(dir, name)), `„${name}“ geöffnet.`);
-            assert.equal(await s.text("Label2"), "2");
-            assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
-            assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
-            assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved, name);
+        // The model's sentences come through the page's translation, whole.
+        await page.evaluate(() => window.flaechennutzung.setTranslation((context, text) => ({
+            "„%1“: %2": "“%1”: %2",
+            "%1 ist %2, erlaubt sind %3 bis %4.": `${context}: %1 is %2; %3 to %4 are allowed.`,
+        })[text]));
+        assert.equal(await s.upload(join(dir, "kundsens-400.json")),
+                     "“kundsens-400.json”: TSetupFile: scroll_bars.SB_KundSens is 400; 1 to 300 are allowed.");
+        await page.evaluate(() => window.flaechennutzung.setTranslation(undefined));
+
+        // The session's own file opens to it again.
+        await s.deleteMarkets();
+        await s.slide("SB_BetrGr", 40);
+        await s.toggle("cb_showG");
+        writeFileSync(join(dir, "gespeichert.json"), saved);
+        assert.equal(await s.upload(join(dir, "gespeichert.json")), "„gespeichert.json“ geöffnet.");
+        assert.equal(await s.text("Label2"), "2");
+        assert.equal(await page.$eval("#SB_BetrGr", (e) => e.value), "60");
+        assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
+        assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved);
+
+        // The files that open show what they hold.
+        for (const c of table.filter((c) => c.says === null)) {
+            writeFileSync(join(dir, c.name), c.bytes);
+            assert.equal(await s.upload(join(dir, c.name)), `„${c.name}“ geöffnet.`, c.what);
+            const held = JSON.parse(c.bytes.toString("utf8").replace(/^\uFEFF/, ""));
+            const shown = await page.evaluate(() => Object.fromEntries(
+                [...document.querySelectorAll("input")].filter((e) => e.id).map((e) => [e.id, e.type === "checkbox" ? e.checked : Number(e.value)])));
+            const { SetupFile, ...controls } = shown;
+            assert.deepEqual(controls, { ...held.scroll_bars, ...held.check_boxes }, c.what);
+            assert.equal(await s.text("Label2"), String(held.markets.length), c.what);
         }
         assert.deepEqual(errors, []);
     } finally {
@@ -284,5 +298,23 @@ test("graph pictures are read as on the desktop; a refused one says why over its
         await page.close();
         local.close();
         rmSync(dir, { recursive: true, force: true });
+    }
+});
+
+// A setup file of version 1 as the program wrote it before its setup codec:
+// it opens, and its next frames are the pixels that program drew.
+test("a version-1 setup opens to the frames it had then", { skip: cases === "precision" }, async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    try {
+        await s.pause();
+        assert.equal(await s.upload(join(fixtures, "setup-v1.json")), "„setup-v1.json“ geöffnet.");
+        for (const [frames, png] of [[1, "setup-v1-frame1.png"], [4, "setup-v1-frame5.png"]]) {
+            await page.evaluate((n) => { for (let i = 0; i < n; ++i) window.flaechennutzung.step(); }, frames);
+            assert.equal(await pixelsDifferingFrom(page, readFileSync(join(fixtures, png))), 0, png);
+        }
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
     }
 });

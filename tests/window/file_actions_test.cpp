@@ -4,6 +4,7 @@
 
 #include "export.h"
 #include "imagecontrol.h"
+#include "setupcodec.h"
 #include "setupfile.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ TEST_F(FileActionsTest, ABadSetupLeavesTheSessionAsItIs)
     QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
     const model::TSetup before = plate->Simulation().Setup();
     const std::pair<const char*, QByteArray> files[] = {
-        {"kaputt.json", SetupJson(model::TSetup{}).replace("\"SB_Gewinn\": 10", "\"SB_Gewinn\": 0")},
+        {"kaputt.json", QByteArray::fromStdString(model::WriteSetup(model::TSetup{})).replace("\"SB_Gewinn\": 10", "\"SB_Gewinn\": 0")},
         {"bild.json", QByteArray("BM\x36\x00")}};
     for (const auto& [name, content] : files) {
         const QString path = dir.filePath(QString::fromLatin1(name));

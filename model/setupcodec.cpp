@@ -1,0 +1,337 @@
+#include "setupcodec.h"
+
+#include "setupjson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace model {
+
+namespace {
+
+// ---- Reading
+
+// A value of the file and its path.
+struct TPlace {
+    const TJson* Value;
+    std::string Path;
+};
+
+// A key of an object: required, or, when a later version of the format added
+// it, with the value that a file without it means.
+template <class T> struct TKey {
+    std::string_view Name;
+    std::optional<T> Default = std::nullopt;
+};
+
+std::string MemberPath(const TPlace& object, std::string_view key)
+{
+    return object.Path.empty() ? std::string(key) : object.Path + "." + std::string(key);
+}
+
+// Reads the file's values and keeps the first problem. After it every read
+// gives a default and adds nothing, so reading goes on to its end in plain
+// steps and the problem is the first in the order of reading.
+class TReader {
+public:
+    bool Failed() const { return problem_.has_value(); }
+    const TSetupProblem& Problem() const { return *problem_; }
+
+    void Fail(TSetupProblemKind kind, std::string path, double value = 0, double low = 0, double high = 0)
+    {
+        if (!problem_) problem_ = TSetupProblem{kind, std::move(path), value, low, high};
+    }
+
+    // The member's value; nothing when it is missing (a problem if it is
+    // required) or after a problem.
+    const TJson* Member(const TPlace& object, std::string_view name, bool required)
+    {
+        if (Failed()) return nullptr;
+        const auto it = object.Value->find(std::string(name));
+        if (it != object.Value->end()) return &*it;
+        if (required) Fail(TSetupProblemKind::Missing, MemberPath(object, name));
+        return nullptr;
+    }
+    template <class T> const TJson* Member(const TPlace& object, const TKey<T>& key)
+    {
+        return Member(object, key.Name, !key.Default);
+    }
+
+    // A required member that is an object.
+    TPlace Object(const TPlace& object, std::string_view name)
+    {
+        TPlace place{&Empty(), MemberPath(object, name)};
+        const TJson* value = Member(object, name, true);
+        if (!value) return place;
+        if (!value->is_object()) Fail(TSetupProblemKind::NotObject, place.Path);
+        else place.Value = value;
+        return place;
+    }
+
+    double Number(const TPlace& object, const TKey<double>& key)
+    {
+        const TJson* value = Member(object, key);
+        if (!value) return key.Default.value_or(0);
+        if (!value->is_number()) {
+            Fail(TSetupProblemKind::NotNumber, MemberPath(object, key.Name));
+            return 0;
+        }
+        return value->get<double>();
+    }
+    double Number(const TPlace& object, const TKey<double>& key, double low, double high)
+    {
+        const double d = Number(object, key);
+        if (!Failed() && !(d >= low && d <= high)) Fail(TSetupProblemKind::OutOfRange, MemberPath(object, key.Name), d, low, high);
+        return d;
+    }
+
+    // A whole number, as a double: every whole value of the format fits one exactly.
+    double Whole(const TPlace& object, const TKey<double>& key)
+    {
+        const double d = Number(object, key);
+        if (!Failed() && std::trunc(d) != d) Fail(TSetupProblemKind::NotWhole, MemberPath(object, key.Name));
+        return d;
+    }
+    template <class T> T Whole(const TPlace& object, const TKey<double>& key, T low, T high)
+    {
+        const double d = Whole(object, key);
+        if (Failed()) return 0;
+        if (!(d >= double(low) && d <= double(high))) {
+            Fail(TSetupProblemKind::OutOfRange, MemberPath(object, key.Name), d, double(low), double(high));
+            return 0;
+        }
+        return static_cast<T>(d);
+    }
+
+    bool Boolean(const TPlace& object, const TKey<bool>& key)
+    {
+        const TJson* value = Member(object, key);
+        if (!value) return key.Default.value_or(false);
+        if (!value->is_boolean()) {
+            Fail(TSetupProblemKind::NotBoolean, MemberPath(object, key.Name));
+            return false;
+        }
+        return value->get<bool>();
+    }
+
+    TColor Colour(const TPlace& object, const TKey<TColor>& key)
+    {
+        const TJson* value = Member(object, key);
+        if (!value) return key.Default.value_or(0);
+        const std::optional<TColor> colour =
+            value->is_string() ? ColourFromHex(value->get_ref<const std::string&>()) : std::nullopt;
+        if (!colour) Fail(TSetupProblemKind::NotColour, MemberPath(object, key.Name));
+        return colour.value_or(0);
+    }
+
+private:
+    static const TJson& Empty()
+    {
+        static const TJson empty = TJson::object();
+        return empty;
+    }
+
+    std::optional<TSetupProblem> problem_;
+};
+
+// Where markets may be and how far they may step: up to one step outside the
+// wrap rectangle, steps no wider than it, as the simulation has them.
+struct TReach {
+    int64_t LowX, HighX, LowY, HighY;
+    double StepX, StepY;
+
+    explicit TReach(const TDrawingArea& area)
+    {
+        const TMotion wrap = WrapRectangle(area);
+        const int64_t left = wrap.WrapLeft, top = wrap.WrapTop, right = wrap.WrapRight, bottom = wrap.WrapBottom;
+        const int64_t stepX = std::max<int64_t>(right - left, 0), stepY = std::max<int64_t>(bottom - top, 0);
+        LowX = left - stepX;
+        HighX = right + stepX;
+        LowY = top - stepY;
+        HighY = bottom + stepY;
+        StepX = double(stepX);
+        StepY = double(stepY);
+    }
+};
+
+// The version: a whole number from 1 on, and not newer than this program's.
+void ReadVersion(TReader& r, const TPlace& root)
+{
+    const double version = r.Number(root, {"version"});
+    if (r.Failed()) return;
+    if (!(std::trunc(version) == version && version >= 1 && version <= std::numeric_limits<int32_t>::max()))
+        return r.Fail(TSetupProblemKind::VersionInvalid, "version");
+    if (version > SetupFormatVersion)
+        r.Fail(TSetupProblemKind::VersionNewer, "version", version, OldestSetupFormatVersion, SetupFormatVersion);
+}
+
+void ReadMarkets(TReader& r, const TPlace& root, const TDrawingArea& area, std::vector<TMarketState>& markets)
+{
+    const TJson* list = r.Member(root, "markets", true);
+    if (!list) return;
+    if (!list->is_array()) return r.Fail(TSetupProblemKind::NotList, "markets");
+    if (list->size() > MaxSetupMarkets)
+        return r.Fail(TSetupProblemKind::TooManyMarkets, "markets", double(list->size()), 0, double(MaxSetupMarkets));
+    const TReach reach(area);
+    markets.reserve(list->size());
+    for (size_t i = 0; i < list->size() && !r.Failed(); ++i) {
+        const TPlace m{&(*list)[i], "markets[" + std::to_string(i) + "]"};
+        if (!m.Value->is_object()) return r.Fail(TSetupProblemKind::NotObject, m.Path);
+        TMarketState state;
+        state.X = static_cast<int32_t>(r.Whole(m, {"x"}, reach.LowX, reach.HighX));
+        state.Y = static_cast<int32_t>(r.Whole(m, {"y"}, reach.LowY, reach.HighY));
+        state.StepX = r.Number(m, {"step_x"}, -reach.StepX, reach.StepX);
+        state.StepY = r.Number(m, {"step_y"}, -reach.StepY, reach.StepY);
+        const double kind = r.Whole(m, {"kind"});
+        if (!r.Failed() && kind != 0 && kind != 1 && kind != 2)
+            r.Fail(TSetupProblemKind::UnknownKind, m.Path + ".kind", kind);
+        state.Kind = static_cast<int32_t>(r.Failed() ? 0 : kind);
+        state.FillColor = r.Colour(m, {"colour"});
+        markets.push_back(state);
+    }
+}
+
+// The keys of version 1, each required.
+TSetup ReadVersion1(TReader& r, const TPlace& root, const TDrawingArea& area)
+{
+    TSetup setup;
+    const TPlace bars = r.Object(root, "scroll_bars");
+    for (size_t i = 0; i < ScrollBarCount; ++i) {
+        const TScrollBarDesign& design = ScrollBarDesigns[i];
+        setup.Controls.Positions[i] = r.Whole(bars, {design.Name}, design.Min, design.Max);
+    }
+    const TPlace boxes = r.Object(root, "check_boxes");
+    for (size_t i = 0; i < CheckBoxCount; ++i) setup.Controls.Ticked[i] = r.Boolean(boxes, {CheckBoxDesigns[i].Name});
+    const int displays = setup.Controls.IsTicked(TCheckBoxId::cb_bidPrice) +
+                         setup.Controls.IsTicked(TCheckBoxId::CB_ProdKost) +
+                         setup.Controls.IsTicked(TCheckBoxId::cb_Umsatz);
+    if (displays > 1) r.Fail(TSetupProblemKind::DisplayBoxesTogether, "check_boxes");
+    ReadMarkets(r, root, area, setup.Markets);
+    setup.RandomState = r.Whole(root, {"random_state"}, uint32_t{0}, std::numeric_limits<uint32_t>::max());
+    const double sign = r.Whole(root, {"attract_sign"});
+    if (!r.Failed() && sign != 1 && sign != -1) r.Fail(TSetupProblemKind::AttractSignInvalid, "attract_sign", sign);
+    setup.AttractSign = sign < 0 ? -1 : 1;
+    const TPlace mouse = r.Object(root, "mouse");
+    constexpr int32_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+    setup.MouseX = r.Whole(mouse, {"x"}, low, high);
+    setup.MouseY = r.Whole(mouse, {"y"}, low, high);
+    return setup;
+}
+
+// ---- Writing
+
+void Append(std::string& out, int64_t value)
+{
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The shortest decimal that reads back to the same double; -0 keeps its sign
+// as "-0.0", which reads as a real, where "-0" would read as the integer 0.
+void Append(std::string& out, double value)
+{
+    out += value == 0 && std::signbit(value) ? "-0.0" : ShortestDecimal(value);
+}
+
+// A market's line: the text between its values x, y, step_x, step_y, kind and colour.
+constexpr std::string_view MarketText[] = {"        {\"x\": ", ", \"y\": ", ", \"step_x\": ", ", \"step_y\": ",
+                                           ", \"kind\": ", ", \"colour\": \"", "\"}"};
+
+// The longest a market's line can be: whole numbers of 32 bits in 11
+// characters, doubles in 24 (sign, 17 digits, point, "e-308"), the colour in
+// 7, and ",\n"; everything else of the file takes less than 1 KiB.
+constexpr size_t WorstMarketLine = [] {
+    size_t size = 11 + 11 + 24 + 24 + 11 + 7 + 2;
+    for (const std::string_view text : MarketText) size += text.size();
+    return size;
+}();
+static_assert(1024 + MaxSetupMarkets * WorstMarketLine <= MaxSetupFileSize,
+              "every setup of at most MaxSetupMarkets markets opens again");
+
+void AppendMarket(std::string& out, const TMarketState& m)
+{
+    out += MarketText[0];
+    Append(out, int64_t{m.X});
+    out += MarketText[1];
+    Append(out, int64_t{m.Y});
+    out += MarketText[2];
+    Append(out, m.StepX);
+    out += MarketText[3];
+    Append(out, m.StepY);
+    out += MarketText[4];
+    Append(out, int64_t{m.Kind});
+    out += MarketText[5];
+    out += HexColour(m.FillColor);
+    out += MarketText[6];
+}
+
+} // namespace
+
+std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size)
+{
+    if (size <= MaxSetupFileSize) return std::nullopt;
+    return TSetupProblem{TSetupProblemKind::FileTooLarge, {}, double(size), 0, double(MaxSetupFileSize)};
+}
+
+std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area)
+{
+    if (auto problem = CheckSetupFileSize(text.size())) return *problem;
+    std::variant<TJson, TSetupProblem> parsed = ParseSetupJson(text);
+    if (const auto* problem = std::get_if<TSetupProblem>(&parsed)) return *problem;
+    const TJson& root = *std::get_if<TJson>(&parsed);
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || !format->is_string() ||
+        format->get_ref<const std::string&>() != SetupFormatName)
+        return TSetupProblem{TSetupProblemKind::NotSetupFile};
+
+    TReader r;
+    const TPlace top{&root, {}};
+    ReadVersion(r, top);
+    const TSetup setup = ReadVersion1(r, top, area);
+    if (r.Failed()) return r.Problem();
+    return setup;
+}
+
+std::string WriteSetup(const TSetup& setup)
+{
+    std::string out;
+    out.reserve(1024 + setup.Markets.size() * 96);
+    out += "{\n    \"format\": \"";
+    out += SetupFormatName;
+    out += "\",\n    \"version\": ";
+    Append(out, int64_t{SetupFormatVersion});
+    out += ",\n    \"scroll_bars\": {\n";
+    for (size_t i = 0; i < ScrollBarCount; ++i) {
+        out += "        \"";
+        out += ScrollBarDesigns[i].Name;
+        out += "\": ";
+        Append(out, int64_t{setup.Controls.Positions[i]});
+        out += i + 1 < ScrollBarCount ? ",\n" : "\n";
+    }
+    out += "    },\n    \"check_boxes\": {\n";
+    for (size_t i = 0; i < CheckBoxCount; ++i) {
+        out += "        \"";
+        out += CheckBoxDesigns[i].Name;
+        out += setup.Controls.Ticked[i] ? "\": true" : "\": false";
+        out += i + 1 < CheckBoxCount ? ",\n" : "\n";
+    }
+    out += "    },\n    \"markets\": [";
+    for (size_t i = 0; i < setup.Markets.size(); ++i) {
+        out += i ? ",\n" : "\n";
+        AppendMarket(out, setup.Markets[i]);
+    }
+    out += setup.Markets.empty() ? "],\n" : "\n    ],\n";
+    out += "    \"random_state\": ";
+    Append(out, int64_t{setup.RandomState});
+    out += ",\n    \"attract_sign\": ";
+    Append(out, int64_t{setup.AttractSign});
+    out += ",\n    \"mouse\": {\"x\": ";
+    Append(out, int64_t{setup.MouseX});
+    out += ", \"y\": ";
+    Append(out, int64_t{setup.MouseY});
+    out += "}\n}\n";
+    return out;
+}
+
+} // namespace model

@@ -1,0 +1,43 @@
+// The setup file: a session's TSetup as the file's text (JSON, UTF-8; the
+// format is described in the README) and back, every value checked against
+// what the controls and the motion can reach. The one reader and writer of
+// the window, the headless front end and the web page.
+#pragma once
+
+#include "setupproblem.h"
+#include "simulation.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace model {
+
+inline constexpr std::string_view SetupFormatName = "flaechennutzung-setup";
+// The version written; files of every version from the oldest on are read.
+inline constexpr int SetupFormatVersion = 1;
+inline constexpr int OldestSetupFormatVersion = 1;
+
+// The most markets a setup may hold: as many as a session holds.
+inline constexpr size_t MaxSetupMarkets = MaxMarkets;
+// Larger files are refused before they are read. Every setup the program can
+// be in, up to MaxSetupMarkets markets, is written smaller (setupcodec.cpp).
+inline constexpr uint64_t MaxSetupFileSize = 16 * 1024 * 1024;
+
+// FileTooLarge for a file of this many bytes, if it is too large.
+std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size);
+
+// The setup in a file's text, for a drawing area of this size, or the first
+// problem in the order of reading. Positions may lie up to one step outside
+// the wrap rectangle, where motion can leave a market for a frame; steps are
+// no wider than the rectangle.
+std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area = {});
+
+// The file's text of a setup the simulation can be in: version
+// SetupFormatVersion, indented, one market a line, steps as the shortest
+// decimal that reads back to the same double.
+std::string WriteSetup(const TSetup& setup);
+
+} // namespace model

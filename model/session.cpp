@@ -4,6 +4,12 @@
 
 namespace model {
 
+std::string MarketsFullText(const TTranslate& wording)
+{
+    return FormatText(wording("TSession", QT_TRANSLATE_NOOP("TSession", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.")),
+                      {NumberText(MaxMarkets)});
+}
+
 TSession::TSession(TDrawingArea area)
     : simulation_(area), crossHair_{area.Width / 2, area.Height / 2}
 {

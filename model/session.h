@@ -8,11 +8,16 @@
 #include "simulation.h"
 
 #include <cstdint>
+#include <string>
 
 namespace model {
 
 // What a command to place a market came to.
 enum class TPlaced { Placed, Full };
+
+// What the front ends say when a market is refused because the session holds
+// the most markets a setup may hold.
+std::string MarketsFullText(const TTranslate& wording);
 
 class TSession {
 public:

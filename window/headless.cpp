@@ -3,7 +3,7 @@
 #include "export.h"
 #include "safefile.h"
 #include "setupfile.h"
-#include "simulation.h"
+#include "session.h"
 #include "surfaceimage.h"
 
 #include <QCoreApplication>
@@ -12,16 +12,23 @@
 
 namespace {
 
-void Act(model::TSimulation& simulation, const THeadlessAction& action)
+std::string Translate(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+// What the user does, through the session's commands as the window's controls
+// call them. Whether it could be done.
+bool Act(model::TSession& session, const THeadlessAction& action)
 {
     switch (action.Kind) {
     case THeadlessAction::TKind::Market:
-        simulation.ImagePaintMouseMove(action.X, action.Y);
-        simulation.ImagePaintClick();
-        break;
-    case THeadlessAction::TKind::Set: simulation.SetPosition(action.Bar, action.Value); break;
-    case THeadlessAction::TKind::Check: simulation.SetTicked(action.Box, action.Value != 0); break;
+        session.MovePointer(action.X, action.Y);
+        return session.PlaceMarket() == model::TPlaced::Placed;
+    case THeadlessAction::TKind::Set: session.SetPosition(action.Bar, action.Value); break;
+    case THeadlessAction::TKind::Check: session.SetTicked(action.Box, action.Value != 0); break;
     }
+    return true;
 }
 
 // Frames, with a line of progress now and then for long runs.
@@ -43,16 +50,22 @@ void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& er
 
 int RunHeadless(const TOptions& options, QTextStream& errors)
 {
-    model::TSimulation simulation;
+    model::TSession session;
+    model::TSimulation& simulation = session.Simulation();
     if (!options.Setup.IsEmpty()) {
         try {
-            simulation.Open(OpenSetup(options.Setup));
+            session.Open(OpenSetup(options.Setup));
         } catch (const TSetupFileError& error) {
             errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
             return 1;
         }
     }
-    for (const THeadlessAction& action : options.Actions) Act(simulation, action);
+    for (const THeadlessAction& action : options.Actions)
+        if (!Act(session, action)) {
+            errors << "flaechennutzung: --market " << action.X << ',' << action.Y << ": "
+                   << QString::fromStdString(model::MarketsFullText(Translate)) << Qt::endl;
+            return 1;
+        }
     RunFrames(simulation, options.Frames, errors);
 
     int status = 0;

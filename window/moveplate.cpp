@@ -372,8 +372,7 @@ void TMovePlate::ImagePaintClick()
 void TMovePlate::ReportFull()
 {
     cycle_->BeginDialog();
-    QMessageBox::information(this, windowTitle(),
-                             tr("Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.").arg(model::MaxMarkets));
+    QMessageBox::information(this, windowTitle(), QString::fromStdString(model::MarketsFullText(Translate)));
     cycle_->EndDialog();
 }
 

@@ -6,6 +6,7 @@
 #include "onscreen.h"
 
 #include "export.h"
+#include "setupcodec.h"
 #include "simulation.h"
 
 #include <QImage>
@@ -53,6 +54,19 @@ std::string Contents(const std::filesystem::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// As many markets as a setup may hold, with the widest values they can have.
+model::TSetup FullSetup()
+{
+    model::TSetup full;
+    full.Markets.assign(model::MaxSetupMarkets, {.X = -814, .Y = -513, .StepX = -816.99999999999989,
+                                                 .StepY = 518.99999999999989, .Kind = 2, .FillColor = 0xFFFFFF});
+    full.RandomState = 4294967295u;
+    full.AttractSign = -1;
+    full.MouseX = -2147483647 - 1;
+    full.MouseY = 2147483647;
+    return full;
 }
 
 class CommandLine : public testing::Test {
@@ -160,9 +174,12 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--setup", "fehlt.json"}, "exited with status 1", "fehlt.json"},
         {{"--headless", "--setup", "fehlt-\xFC.json"}, "exited with status 1", "„fehlt-\\xFC.json“ gibt es nicht"},
         {{"--headless", "--setup", "schleife.json"}, "exited with status 1", "Schleife"},
+        {{"--headless", "--setup", "voll.json", "--market", "10,10"}, "exited with status 1",
+         "--market 10,10: Es gibt schon 100000 Märkte; mehr kann ein Setup nicht aufnehmen."},
         {{}, "exited with status 1", "--headless"},
     };
     std::filesystem::create_symlink("schleife.json", dir / "schleife.json");
+    std::ofstream(dir / "voll.json") << model::WriteSetup(FullSetup());
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
         const TRun run = RunProgram(c.Arguments, dir.string());
@@ -170,6 +187,19 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         EXPECT_THAT(run.Errors, HasSubstr(c.Says));
         EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     }
+}
+
+// The largest setup a session can be in, saved by the program, opens again.
+TEST_F(CommandLine, TheLargestSetupSavedOpensAgain)
+{
+    std::ofstream(dir / "voll.json") << model::WriteSetup(FullSetup());
+    const TRun saved = RunProgram({"--headless", "--setup", "voll.json", "--frames", "0", "--save-setup", "wieder.json"},
+                                  dir.string());
+    ASSERT_EQ(saved.Status, "exited with status 0") << saved.Errors;
+    const TRun opened = RunProgram({"--headless", "--setup", "wieder.json", "--frames", "0", "--save-setup", "-"},
+                                   dir.string());
+    ASSERT_EQ(opened.Status, "exited with status 0") << opened.Errors;
+    EXPECT_EQ(opened.Output, Contents(dir / "wieder.json"));
 }
 
 // Outputs through a pipe, into a device that is always full, under a name that

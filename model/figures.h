@@ -1,0 +1,45 @@
+// What the field shows, in numbers: the figures of the whole field after the
+// last frame, and the values of one cell, for the readout under the pointer,
+// the recorded measurements and the sweeps.
+#pragma once
+
+#include "grid.h"
+#include "simulation.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace model {
+
+// The figures of the field ("Kennzahlen"), from the cells as the last frame
+// left them. The names are the columns of the tables.
+struct TFieldFigures {
+    int32_t Markets = 0;         // markets
+    int32_t UsableSites = 0;     // usable_sites: bid price equal to the land price (the yellow cells' rule)
+    double RingRadiusMean = 0;   // ring_radius_mean: mean distance of the usable sites to their market
+    int32_t RingRadiusMax = 0;   // ring_radius_max: the largest such distance
+    int32_t AffordableCells = 0; // affordable_cells: bid price at least the land price
+    double AffordableShare = 0;  // affordable_share: those cells' share of the field, 0 to 1
+    int32_t MaxLandPrice = 0;    // max_land_price
+    double MeanBidPrice = 0;     // mean_bid_price
+    bool operator==(const TFieldFigures&) const = default;
+};
+
+TFieldFigures FieldFigures(const TSimulation& simulation);
+
+// One cell as the last frame left it.
+struct TCellReadout {
+    int32_t Column = 0, Row = 0;
+    int32_t Distance = 0;   // t
+    int32_t NearMarkt = 0;  // index of the nearest market; meaningful when HasMarket
+    bool HasMarket = false; // a market nearer than 1000 exists
+    int32_t Umsatz = 0, ProdKost = 0, BidPr = 0, BodenPreis = 0;
+    bool UsableSite = false; // bid price equals land price
+    bool operator==(const TCellReadout&) const = default;
+};
+
+// The cell under a pixel of the drawing area: the one whose 6-pixel block of
+// the grid holds it; none outside the grid.
+std::optional<TCellReadout> CellAt(const TSimulation& simulation, int32_t x, int32_t y);
+
+} // namespace model

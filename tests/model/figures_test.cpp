@@ -1,0 +1,127 @@
+// The figures of the field and the readout of one cell, worked out here from
+// the README: each cell's centre at (6 c + 3, 6 r + 3), its distance t the
+// rounded distance to the nearest market (at most 1000), and its values those
+// of a cell at that distance.
+#include "cell.h"
+#include "figures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace model {
+namespace {
+
+struct TPlace {
+    int32_t X, Y;
+};
+
+// The figures as the README defines them, from the markets' places alone.
+TFieldFigures Expected(const std::vector<TPlace>& markets, const TControls& c)
+{
+    const int32_t q = c.Position(TScrollBarId::SB_BetrGr), vkund = c.Position(TScrollBarId::SB_KundSens);
+    const int32_t g = c.Position(TScrollBarId::SB_Gewinn), vtrans = c.Position(TScrollBarId::SB_TransKostAbh);
+    const int32_t mp = c.Position(TScrollBarId::Sb_MaxPr), vpt = c.Position(TScrollBarId::Sb_PreisAb);
+    TFieldFigures f;
+    f.Markets = static_cast<int32_t>(markets.size());
+    long long ring = 0, bids = 0, cells = 0;
+    f.MaxLandPrice = INT32_MIN;
+    for (int32_t r = 0; r < 88; ++r)
+        for (int32_t col = 0; col < 138; ++col) {
+            int32_t t = 1000;
+            for (const TPlace& m : markets) {
+                const double d = std::hypot(m.X - (6.0 * col + 3), m.Y - (6.0 * r + 3));
+                t = std::min(t, static_cast<int32_t>(std::nearbyint(d)));
+            }
+            const int32_t v = CalcUmsatz(t, q, vkund, g), cost = CalcProdKost(t, v, q, vtrans);
+            const int32_t bid = CalcBidPr(v, cost, g), price = CalcBodenPreis(t, mp, vpt);
+            if (bid == price) {
+                ++f.UsableSites;
+                ring += t;
+                f.RingRadiusMax = std::max(f.RingRadiusMax, t);
+            }
+            f.AffordableCells += bid >= price;
+            f.MaxLandPrice = std::max(f.MaxLandPrice, price);
+            bids += bid;
+            ++cells;
+        }
+    f.RingRadiusMean = f.UsableSites ? double(ring) / f.UsableSites : 0;
+    f.AffordableShare = double(f.AffordableCells) / double(cells);
+    f.MeanBidPrice = double(bids) / double(cells);
+    return f;
+}
+
+struct TFiguresCase {
+    const char* Name;
+    std::vector<TPlace> Markets;
+    int32_t Vtrans; // position of SB_TransKostAbh
+};
+
+class Figures : public testing::TestWithParam<TFiguresCase> {};
+
+TEST_P(Figures, AreThoseOfTheCells)
+{
+    TSimulation s;
+    s.SetPosition(TScrollBarId::SB_TransKostAbh, GetParam().Vtrans);
+    for (const TPlace& m : GetParam().Markets) s.CreateMarketAt(m.X, m.Y);
+    s.Frame();
+    const TFieldFigures expected = Expected(GetParam().Markets, s.Controls());
+    EXPECT_EQ(FieldFigures(s), expected);
+    if (!GetParam().Markets.empty()) {
+        EXPECT_GT(expected.UsableSites, 0) << "a ring of usable sites";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, Figures,
+                         testing::Values(TFiguresCase{"NoMarket", {}, 50}, TFiguresCase{"OneMarket", {{400, 300}}, 50},
+                                         TFiguresCase{"TwoOverlappingRings", {{300, 250}, {340, 280}}, 50},
+                                         TFiguresCase{"CheapTransport", {{400, 300}}, 10}),
+                         [](const testing::TestParamInfo<TFiguresCase>& info) { return info.param.Name; });
+
+// Without a market every cell is at distance 1000: no usable site, nothing a
+// use can pay for, the land price 1 everywhere.
+TEST(Figures, WithoutAMarketAsTheTableGives)
+{
+    TSimulation s;
+    s.Frame();
+    const TFieldFigures f = FieldFigures(s);
+    EXPECT_EQ(f.UsableSites, 0);
+    EXPECT_EQ(f.AffordableCells, 0);
+    EXPECT_EQ(f.MaxLandPrice, 1);
+    EXPECT_EQ(f.MeanBidPrice, -633);
+}
+
+// A cell 24 pixels from the market at the designed settings: revenue 65,
+// cost 24, bid price 31, land price 35.
+TEST(CellReadout, ACellAtAKnownDistance)
+{
+    TSimulation s;
+    s.CreateMarketAt(3, 3);
+    s.CreateMarketAt(603, 303);
+    s.Frame();
+    // Cell (4, 0) has its centre at (27, 3), 24 pixels right of the first market.
+    for (const auto& [x, y] : {std::pair{24, 0}, {29, 5}}) {
+        const auto r = CellAt(s, x, y);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->Column, 4);
+        EXPECT_EQ(r->Row, 0);
+        EXPECT_EQ(r->Distance, 24);
+        EXPECT_TRUE(r->HasMarket);
+        EXPECT_EQ(r->NearMarkt, 0);
+        EXPECT_EQ(r->Umsatz, 65);
+        EXPECT_EQ(r->ProdKost, 24);
+        EXPECT_EQ(r->BidPr, 31);
+        EXPECT_EQ(r->BodenPreis, 35);
+        EXPECT_FALSE(r->UsableSite);
+    }
+    EXPECT_EQ(CellAt(s, 603, 303)->NearMarkt, 1);
+    EXPECT_EQ(CellAt(s, 603, 303)->Distance, 0);
+    EXPECT_FALSE(CellAt(s, 828, 10).has_value()) << "right of the last column";
+    EXPECT_FALSE(CellAt(s, 10, 528).has_value()) << "below the last row";
+    EXPECT_FALSE(CellAt(s, -1, 10).has_value());
+}
+
+} // namespace
+} // namespace model

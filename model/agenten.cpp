@@ -3,6 +3,7 @@
 #include "real.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace model {
 
@@ -77,6 +78,18 @@ double LimitStep(double step, int32_t low, int32_t high)
     return std::clamp(step, -extent, extent);
 }
 
+// How far a market moves in a frame: by its step, or calmly CalmSpeed pixels
+// the step's way (not at all without a step).
+std::pair<int32_t, int32_t> Displacement(const TAgent& m, bool calm)
+{
+    if (!calm) return {RoundToInt32(m.StepX()), RoundToInt32(m.StepY())};
+    const Extended x = m.StepX(), y = m.StepY();
+    const Extended length = Sqrt(x * x + y * y);
+    if (!(length > 0)) return {0, 0};
+    const Extended scale = static_cast<Extended>(CalmSpeed) / length;
+    return {RoundToInt32(x * scale), RoundToInt32(y * scale)};
+}
+
 } // namespace
 
 void MoveMarkets(TMarketList& markets, const TMotion& motion, TRandom& random)
@@ -95,8 +108,9 @@ void MoveMarkets(TMarketList& markets, const TMotion& motion, TRandom& random)
         if (m.PositionX() > motion.WrapRight) m.SetPositionX(motion.WrapLeft);
         if (m.PositionY() < motion.WrapTop) m.SetPositionY(motion.WrapBottom);
         if (m.PositionY() > motion.WrapBottom) m.SetPositionY(motion.WrapTop);
-        m.SetPositionX(SaturatingAdd(m.PositionX(), RoundToInt32(m.StepX())));
-        m.SetPositionY(SaturatingAdd(m.PositionY(), RoundToInt32(m.StepY())));
+        const auto [dx, dy] = Displacement(m, motion.Calm);
+        m.SetPositionX(SaturatingAdd(m.PositionX(), dx));
+        m.SetPositionY(SaturatingAdd(m.PositionY(), dy));
     }
 }
 

@@ -98,7 +98,12 @@ struct TMotion {
     int32_t WrapTop = 0;
     int32_t WrapRight = 0;
     int32_t WrapBottom = 0;
+    // Calm motion, an option: each market walks its step's way at CalmSpeed
+    // pixels a frame instead of by the whole step, which grows as it wanders.
+    bool Calm = false;
 };
+
+inline constexpr int32_t CalmSpeed = 2;
 
 inline constexpr double JitterFactor = 1.0001;
 // The radius of a market's disc.
@@ -108,7 +113,8 @@ inline constexpr int32_t MarketSize = 3;
 // (two draws, x first) and appends it.
 TAgent& CreateMarket(TMarketList& markets, int32_t x, int32_t y, TRandom& random);
 
-// One frame of motion: push within the mouse radius, jitter, wrap, step.
+// One frame of motion: push within the mouse radius, jitter, wrap, step (with
+// calm motion, CalmSpeed pixels in the step's direction).
 // A step is limited to the wrap rectangle's width (x) and height (y), so a
 // market that leaves the rectangle is back inside after the next frame; a
 // position plus its step saturates at the ends of the 32-bit range.

@@ -23,7 +23,7 @@ const TFieldComposer::TValues* TFieldComposer::TableFor(const TKey& key)
             v.ProdKost = CalcProdKost(d, v.Umsatz, key.BetrGr, key.TransKostAbh);
             v.BidPr = CalcBidPr(v.Umsatz, v.ProdKost, key.Gewinn);
             v.BodenPreis = CalcBodenPreis(d, key.Controls.MaxPr, key.Controls.PreisAb);
-            v.Colour = CellColour(d, v.Umsatz, v.ProdKost, v.BidPr, v.BodenPreis, key.Controls.Boxes);
+            v.Colour = CellColour(d, v.Umsatz, v.ProdKost, v.BidPr, v.BodenPreis, key.Controls);
         }
         key_ = key;
         keyValid_ = true;
@@ -80,7 +80,7 @@ bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
                 cell.CalcBidPr();
                 cell.CalcBodenPreis(controls.MaxPr, controls.PreisAb);
                 cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr,
-                                             cell.BodenPreis, controls.Boxes));
+                                             cell.BodenPreis, controls));
             }
             changed |= shown[c] != cell.FillColor();
             shown[c] = cell.FillColor();
@@ -167,7 +167,7 @@ void TFieldComposer::UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, T
             if (!regular) {
                 cell.Update(markets, controls.MaxPr, controls.PreisAb);
                 cell.SetFillColor(CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr,
-                                             cell.BodenPreis, controls.Boxes));
+                                             cell.BodenPreis, controls));
             }
             cell.Draw(canvas);
         }

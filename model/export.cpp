@@ -37,12 +37,13 @@ std::string CellsCsv(const TSimulation& simulation)
 
 std::string CurvesCsv(const TSimulation& simulation)
 {
-    std::string out = "sample,column,row,graph_x,revenue_half,cost,bid_price,land_price\n";
+    std::string out = "sample,column,row,graph_x,revenue_half,cost,bid_price,land_price,distance\n";
     if (simulation.Markets().Empty()) return out;
-    const std::vector<TCurveSample> samples = CurveSamples(simulation.Grid(), simulation.Markets()[0]);
+    const TGrid& grid = simulation.Grid();
+    const std::vector<TCurveSample> samples = CurveSamples(grid, simulation.Markets()[0]);
     for (size_t i = 0; i < samples.size(); ++i) {
         const TCurveSample& s = samples[i];
-        Row(out, i, s.Col, s.Row, s.X, s.HalfUmsatz, s.ProdKost, s.BidPr, s.BodenPreis);
+        Row(out, i, s.Col, s.Row, s.X, s.HalfUmsatz, s.ProdKost, s.BidPr, s.BodenPreis, grid.Cells(s.Row, s.Col).Distance());
     }
     return out;
 }

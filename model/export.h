@@ -14,8 +14,9 @@ namespace model {
 std::string CellsCsv(const TSimulation& simulation);
 
 // One row per sample of the graph curves, along the first market's row:
-// sample,column,row,graph_x,revenue_half,cost,bid_price,land_price. Only the
-// header when there is no market or the first lies outside the grid.
+// sample,column,row,graph_x,revenue_half,cost,bid_price,land_price,distance
+// (graph_x where the graphs draw it, distance the cell's t). Only the header
+// when there is no market or the first lies outside the grid.
 std::string CurvesCsv(const TSimulation& simulation);
 
 } // namespace model

@@ -34,6 +34,45 @@ TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bi
     return colour;
 }
 
+namespace {
+
+// 256 times the binary logarithm of x >= 1, read off its leading bits: a
+// logarithmic scale in integers, the same on every machine.
+int64_t Log2Times256(int64_t x)
+{
+    int64_t bits = 0;
+    while ((x >> (bits + 1)) != 0) ++bits;
+    const int64_t top = bits >= 8 ? x >> (bits - 8) : x << (8 - bits); // 256 .. 511
+    return 256 * bits + (top - 256);
+}
+
+} // namespace
+
+// Black for a price of 1 or less, full purple at the highest price, 100 mp at a
+// market; logarithmic between, as the price falls steeply near the market.
+TColor LandPriceColour(int32_t bodenPreis, int32_t maxPr)
+{
+    if (bodenPreis <= 1) return clBlack;
+    const int64_t top = Log2Times256(std::max<int64_t>(int64_t{100} * maxPr, 2));
+    const int64_t level = std::min<int64_t>((510 * Log2Times256(bodenPreis) + top) / (2 * top), 255);
+    return static_cast<TColor>(level) * 0x010001;
+}
+
+TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bidPr, int32_t bodenPreis,
+                  const TFrameControls& controls)
+{
+    const TViewOptions& o = controls.Options;
+    if (o == TViewOptions{}) return CellColour(distance, umsatz, prodKost, bidPr, bodenPreis, controls.Boxes);
+    TDisplayBoxes boxes = controls.Boxes;
+    const bool sites = boxes.NutzSto && bidPr == bodenPreis;
+    boxes.NutzSto = false;
+    TColor colour = CellColour(distance, umsatz, prodKost, bidPr, bodenPreis, boxes);
+    if (o.View == TFieldView::LandPrice) colour = LandPriceColour(bodenPreis, controls.MaxPr);
+    if (o.View == TFieldView::Affordable) colour = bidPr >= bodenPreis ? clAffordable : clBlack;
+    if (sites) colour = o.Sites == TSiteColour::Contrast ? clContrastSite : clYellow;
+    return colour;
+}
+
 std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height)
 {
     auto bitmap = std::make_unique<TBitmap>(width, height, clWhite);

@@ -20,11 +20,38 @@ struct TDisplayBoxes {
     bool operator==(const TDisplayBoxes&) const = default;
 };
 
+// Further ways to show the field, each an option beside the designed displays,
+// which are the default: while one of them is chosen it gives the cells their
+// colours, and the display boxes take over again when it is switched off.
+enum class TFieldView : uint8_t {
+    Designed,
+    LandPrice,  // cells by their land price, on a scale of its own
+    Affordable, // cells whose bid price is at least the land price: the zone a use can pay for
+};
+
+// The colour of the usable sites: the designed yellow, or one unlike every
+// display's colours (also for eyes that tell yellow from green poorly).
+enum class TSiteColour : uint8_t { Yellow, Contrast };
+
+struct TViewOptions {
+    TFieldView View = TFieldView::Designed;
+    TSiteColour Sites = TSiteColour::Yellow;
+    bool operator==(const TViewOptions&) const = default;
+};
+
+// The colours of the options: the land price in purple (red and blue alike),
+// the affordable zone in blue, the usable sites in cyan; none of the designed
+// displays shows any of them.
+inline constexpr TColor clAffordable = 0xFF501E; // #1E50FF
+inline constexpr TColor clContrastSite = 0xFFFF00; // #00FFFF
+TColor LandPriceColour(int32_t bodenPreis, int32_t maxPr);
+
 // What one frame reads of the controls.
 struct TFrameControls {
     TDisplayBoxes Boxes;
     int32_t MaxPr = 500;  // mp
     int32_t PreisAb = 6;  // vpt
+    TViewOptions Options;
     bool operator==(const TFrameControls&) const = default;
 };
 
@@ -33,6 +60,9 @@ struct TFrameControls {
 // and the usable sites are shown.
 TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bidPr, int32_t bodenPreis,
                   const TDisplayBoxes& boxes);
+// The same with the view options, which the designed displays leave alone when at their defaults.
+TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bidPr, int32_t bodenPreis,
+                  const TFrameControls& controls);
 
 // A white bitmap the size of the drawing area with a green block framed in black
 // from (10, 10) on.

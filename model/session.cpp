@@ -35,6 +35,11 @@ void TSession::ClearMarkets() { simulation_.B_delMarktClick(); }
 
 void TSession::ReverseAttraction() { simulation_.Button2MouseUp(); }
 
+void TSession::ResetParameters()
+{
+    for (size_t i = 0; i < ScrollBarCount; ++i) SetPosition(static_cast<TScrollBarId>(i), ScrollBarDesigns[i].Position);
+}
+
 void TSession::Run(TCommand command)
 {
     switch (command) {
@@ -44,6 +49,7 @@ void TSession::Run(TCommand command)
     case TCommand::ClearMarkets: ClearMarkets(); break;
     case TCommand::ReverseAttraction: ReverseAttraction(); break;
     case TCommand::ToggleMotion: ToggleMotion(); break;
+    case TCommand::ResetParameters: ResetParameters(); break;
     }
 }
 

@@ -37,6 +37,9 @@ public:
     void ClearMarkets();
     // "Attract/Repel".
     void ReverseAttraction();
+    // The seven scroll bars of the model back to their designed positions, as
+    // if moved there.
+    void ResetParameters();
     // A button, check box or key of the control table.
     void Run(TCommand command);
 

@@ -42,7 +42,22 @@ TFrameControls TSimulation::FrameControls() const
     c.Boxes.NutzSto = Ticked(TCheckBoxId::cb_nutzSto);
     c.MaxPr = Position(TScrollBarId::Sb_MaxPr);
     c.PreisAb = Position(TScrollBarId::Sb_PreisAb);
+    c.Options = view_;
     return c;
+}
+
+void TSimulation::SetViewOptions(const TViewOptions& options)
+{
+    if (options == view_) return;
+    view_ = options;
+    changed_ = true;
+}
+
+void TSimulation::SetCalmMotion(bool calm)
+{
+    if (calm == motion_.Calm) return;
+    motion_.Calm = calm;
+    changed_ = true;
 }
 
 // The picture is created white at its first use; after a frame it is taken
@@ -129,6 +144,8 @@ TSetup TSimulation::Setup() const
     setup.AttractSign = motion_.AttractSign;
     setup.MouseX = motion_.MouseX;
     setup.MouseY = motion_.MouseY;
+    setup.View = view_;
+    setup.CalmMotion = motion_.Calm;
     return setup;
 }
 
@@ -150,6 +167,8 @@ void TSimulation::Open(const TSetup& setup)
     motion_.AttractSign = setup.AttractSign;
     motion_.MouseX = setup.MouseX;
     motion_.MouseY = setup.MouseY;
+    SetViewOptions(setup.View);
+    motion_.Calm = setup.CalmMotion;
     CB_moveMarktClick(); // at rest on the field when motion is off
     ShowPlainGraphs();
 }

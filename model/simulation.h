@@ -53,6 +53,9 @@ struct TSetup {
     uint32_t RandomState = 0;
     int32_t AttractSign = 1;
     int32_t MouseX = 0, MouseY = 0;
+    // Options beside the designed program.
+    TViewOptions View;
+    bool CalmMotion = false;
     bool operator==(const TSetup&) const = default;
 };
 
@@ -114,6 +117,12 @@ public:
     // The state a setup keeps, and the session put into such a state.
     TSetup Setup() const;
     void Open(const TSetup& setup);
+    // The options beside the designed program: further displays and the colour
+    // of the usable sites, and calm motion.
+    void SetViewOptions(const TViewOptions& options);
+    const TViewOptions& ViewOptions() const { return view_; }
+    void SetCalmMotion(bool calm);
+    bool CalmMotion() const { return motion_.Calm; }
     // Replaces the cell sweep of the frames (nullptr: the composer).
     void SetCellSweep(TCellSweep sweep) { sweep_ = sweep; }
 
@@ -165,6 +174,7 @@ private:
     TCellSweep sweep_ = nullptr;
     long long frameCount_ = 0;
     bool changed_ = true; // since the last frame
+    TViewOptions view_;
     std::array<std::unique_ptr<TBitmap>, GraphCount> graphPlain_, graphShown_;
 };
 

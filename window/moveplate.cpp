@@ -348,6 +348,7 @@ void TMovePlate::Run(TCommand command)
         for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
         break;
     case TCommand::ToggleMotion: ShowTicks(); break;
+    case TCommand::ResetParameters: ShowAllControls(); break;
     case TCommand::Step:
     case TCommand::ReverseAttraction:
     case TCommand::None: break;

@@ -127,6 +127,15 @@ TEST(FrameEquivalence, RandomScenariosOverManyFrames)
                 pair.Own.Open(setup);
                 pair.Literal.Open(setup);
             }
+            // Now and then the options beside the designed displays, and calm motion.
+            const TViewOptions options = frame % 4 != 3 ? TViewOptions{}
+                                                        : TViewOptions{static_cast<TFieldView>(Pick(random, 0, 2)),
+                                                                       static_cast<TSiteColour>(Pick(random, 0, 1))};
+            const bool calm = frame % 5 == 4;
+            for (TSimulation* s : {&pair.Own, &pair.Literal}) {
+                s->SetViewOptions(options);
+                s->SetCalmMotion(calm);
+            }
             // Motion draws from each simulation's own generator: both take the same draws.
             FrameBoth(pair, RandomControls(random, frame % 3 == 2), frame);
             if (testing::Test::HasFailure()) return; // the first differing frame tells

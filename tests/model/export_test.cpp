@@ -45,15 +45,15 @@ TEST(Export, CellsWithTheValuesOfTheLastFrame)
 TEST(Export, CurvesAlongTheFirstMarketsRow)
 {
     TSimulation s;
-    EXPECT_EQ(CurvesCsv(s), "sample,column,row,graph_x,revenue_half,cost,bid_price,land_price\n");
+    EXPECT_EQ(CurvesCsv(s), "sample,column,row,graph_x,revenue_half,cost,bid_price,land_price,distance\n");
     s.CreateMarketAt(400, 300);
     s.Frame();
     const std::vector<std::string> lines = Lines(CurvesCsv(s));
     ASSERT_EQ(lines.size(), 22u);
     // Distance 3: revenue 69, drawn halved as the even 34.
-    EXPECT_EQ(lines[1], "0,66,50,6,34,14,45,276");
-    // Column 86, (119, 3) from the market: distance 119, revenue 46.2, cost 4.6 + 6 + 59.5.
-    EXPECT_EQ(lines[21], "20,86,50,126,23,70,-34,7");
+    EXPECT_EQ(lines[1], "0,66,50,6,34,14,45,276,3");
+    // Column 86, (119, 3) from the market: distance 119 (drawn at 126), revenue 46.2, cost 4.6 + 6 + 59.5.
+    EXPECT_EQ(lines[21], "20,86,50,126,23,70,-34,7,119");
 }
 
 } // namespace

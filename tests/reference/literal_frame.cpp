@@ -18,7 +18,7 @@ void LiteralUpdateCells(model::TCanvas& canvas, const model::TSurface& fieldBitm
             cell.CalcBidPr();
             cell.CalcBodenPreis(controls.MaxPr, controls.PreisAb);
             cell.SetFillColor(model::CellColour(cell.Distance(), cell.Umsatz, cell.ProdKost, cell.BidPr,
-                                                cell.BodenPreis, controls.Boxes));
+                                                cell.BodenPreis, controls));
             cell.Draw(canvas);
         }
 }

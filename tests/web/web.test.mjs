@@ -6,7 +6,7 @@
 //   FLAECHE_CASES=precision runs only the half-way case, =main all others.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -21,7 +21,7 @@ let server, chromium;
 before(async () => {
     for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources]])
         assert.ok(value && existsSync(value), `${name} must name what the test needs (${value})`);
-    assert.ok(existsSync(join(site, "flaechennutzung.wasm")), `no web build in ${site}: run bash tools/web.sh --build`);
+    assert.ok(readdirSync(site).some((f) => /^flaechennutzung\.\w+\.wasm$/.test(f)), `no web build in ${site}: run bash tools/web.sh --build`);
     server = await serve(site);
     chromium = await launch();
 });

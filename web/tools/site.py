@@ -5,7 +5,9 @@ server may keep it cached for good), every reference to it is rewritten, the
 service worker learns the list and the version, and each file is also written
 compressed beside itself (.gz, and .br where Python has brotli).
 
-    site.py STAGE OUT
+Scripts are made smaller with terser (Debian's package) when it is given.
+
+    site.py STAGE OUT [TERSER]
 """
 import gzip
 import hashlib
@@ -13,6 +15,7 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 
 try:
@@ -42,7 +45,14 @@ def rewrite(text, names):
     return text
 
 
-def main(stage, out):
+def minified(script, terser):
+    # Local names shortened, top-level names kept: the page's scripts share them.
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    run = subprocess.run([terser, "--compress", "--mangle"], input=script, capture_output=True, env=env, check=True)
+    return run.stdout
+
+
+def main(stage, out, terser=None):
     files = sorted(f for f in os.listdir(stage) if os.path.isfile(os.path.join(stage, f)))
     unknown = [f for f in files if f.endswith((".js", ".css", ".html", ".webmanifest")) and f not in TEXTS]
     if unknown:
@@ -56,6 +66,8 @@ def main(stage, out):
         if f not in TEXTS and f not in FIXED:
             names[f] = versioned(f, contents[f])
     for f in [t for t in TEXTS if t in contents]:
+        if terser and f.endswith(".js"):
+            contents[f] = minified(contents[f], terser)
         text = rewrite(contents[f].decode("utf-8"), names)
         if f == "index.html":
             # The versioned names for the scripts that fetch files themselves.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page's table of texts from a Qt translation file: German is the source
-text, the file's language the translation. The command line's texts
-(contexts TOptions and THeadless) are not the page's and stay out. Writes a script that sets
+text, the file's language the translation. The texts of the desktop's
+command line and its own dialogs are not the page's and stay out. Writes a script that sets
 FlaecheTexts[language] (written for old browsers too, which must still be
 able to say that they cannot run the page), and the characters that all the
 texts use, for the fonts' subsets.
@@ -14,8 +14,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 
-# Texts of the desktop's command line, which the page never shows.
-SKIPPED = {"TOptions", "THeadless"}
+# Texts of the desktop's command line and of its own dialogs, which the page never shows.
+SKIPPED = {"TOptions", "THeadless", "TDisplay", "TFileActions"}
 
 
 def main(ts_path, script_path, characters_path):

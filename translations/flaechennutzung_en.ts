@@ -653,8 +653,8 @@ Check boxes: %2
         <translation>Fit</translation>
     </message>
     <message>
-        <source>Das Programm „%1“ kann nicht geladen werden (%2). Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt.</source>
-        <translation>The program “%1” cannot be loaded (%2). Reload the page; if that does not help, the file is missing on the web server or damaged.</translation>
+        <source>Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt.</source>
+        <translation>The program “%1” cannot be loaded. Reload the page; if that does not help, the file is missing on the web server or damaged.</translation>
     </message>
     <message>
         <source>Setup speichern</source>

@@ -10,8 +10,9 @@
     const files = JSON.parse(byId("SiteFiles")?.textContent || "{}"); // versioned names of the built site
     FlaecheModule({ translate: (context, text) => qsTranslate(context, text), locateFile: (name) => files[name] ?? name })
         .then((api) => flaecheStart(api, byId, files), (e) => {
-            FlaecheBoot.fail(formatText(qsTranslate("TWeb", "Das Programm „%1“ kann nicht geladen werden (%2). Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt."),
-                                        "flaechennutzung.wasm", String(e?.message ?? e)));
+            console.error(e);
+            FlaecheBoot.fail(formatText(qsTranslate("TWeb", "Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt."),
+                                        files["flaechennutzung.wasm"] ?? "flaechennutzung.wasm"));
         });
 })();
 
@@ -307,11 +308,11 @@ function flaecheStart(api, byId, files) {
             api._free(ptr);
             if (result !== 0) showProblem(i, BMP_PROBLEMS[result]);
         }, (e) => showProblem(i, formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message))));
-    Promise.all(pictures).then(() => flaecheReady(api, cycle, fileActions, present));
+    Promise.all(pictures).then(() => flaecheReady(api, cycle, fileActions, present, () => table));
 }
 
 // The page has started: the hooks for its tests, the offline cache, the first frame.
-function flaecheReady(api, cycle, fileActions, present) {
+function flaecheReady(api, cycle, fileActions, present, table) {
     present();
 
     // For the page's own tests and measurements.
@@ -323,6 +324,7 @@ function flaecheReady(api, cycle, fileActions, present) {
         idle: () => !cycle.scheduled && api._fl_frame_needed() === 0,
         paused: () => api._fl_paused() !== 0,
         setupText: fileActions.setupText,
+        table,
     };
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
     document.documentElement.classList.add("started");

@@ -29,7 +29,8 @@ export async function serve(root) {
         }
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+    // Closing also ends the open connections, so that nothing more reaches the page.
+    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } };
 }
 
 // Debian's Chromium, headless, with a profile of its own and no traffic but ours.

@@ -52,6 +52,12 @@ def minified(script, terser):
     return run.stdout
 
 
+def replaced(text, old, new):
+    if old not in text:
+        sys.exit(f"site.py: {old!r} is missing")
+    return text.replace(old, new)
+
+
 def main(stage, out, terser=None):
     files = sorted(f for f in os.listdir(stage) if os.path.isfile(os.path.join(stage, f)))
     unknown = [f for f in files if f.endswith((".js", ".css", ".html", ".webmanifest")) and f not in TEXTS]
@@ -66,18 +72,19 @@ def main(stage, out, terser=None):
         if f not in TEXTS and f not in FIXED:
             names[f] = versioned(f, contents[f])
     for f in [t for t in TEXTS if t in contents]:
-        if terser and f.endswith(".js"):
-            contents[f] = minified(contents[f], terser)
-        text = rewrite(contents[f].decode("utf-8"), names)
-        if f == "index.html":
-            # The versioned names for the scripts that fetch files themselves.
-            listing = json.dumps(names, ensure_ascii=False, sort_keys=True)
-            text = text.replace("</head>", f'<script type="application/json" id="SiteFiles">{listing}</script>\n</head>')
+        text = contents[f].decode("utf-8")
         if f == "sw.js":
             cached = ["./", "manifest.webmanifest"] + sorted(names.values())
             version = hashlib.sha256("\n".join(cached).encode() + contents["index.html"]).hexdigest()[:10]
-            text = text.replace('const VERSION = "unbuilt";', f"const VERSION = {json.dumps(version)};")
-            text = text.replace('const FILES = ["./"];', f"const FILES = {json.dumps(cached)};")
+            text = replaced(text, 'const VERSION = "unbuilt";', f"const VERSION = {json.dumps(version)};")
+            text = replaced(text, 'const FILES = ["./"];', f"const FILES = {json.dumps(cached)};")
+        if terser and f.endswith(".js"):
+            text = minified(text.encode("utf-8"), terser).decode("utf-8")
+        text = rewrite(text, names)
+        if f == "index.html":
+            # The versioned names for the scripts that fetch files themselves.
+            listing = json.dumps(names, ensure_ascii=False, sort_keys=True)
+            text = replaced(text, "</head>", f'<script type="application/json" id="SiteFiles">{listing}</script>\n</head>')
         contents[f] = text.encode("utf-8")
         if f not in FIXED:
             names[f] = versioned(f, contents[f])

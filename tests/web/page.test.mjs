@@ -157,6 +157,8 @@ test("no frame at all while nothing can change or while paused", async () => {
     const s = new Session(page);
     const quiet = async (what) => {
         await page.waitForFunction(() => window.flaechennutzung.idle());
+        // A callback asked for before the last change may still come once.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const before = [await hook(page, "animationFrames"), await hook(page, "modelFrames")];
         await pause(2000);
         assert.deepEqual([await hook(page, "animationFrames"), await hook(page, "modelFrames")], before, what);
@@ -203,7 +205,7 @@ test("the page reloads without the network after one visit", async () => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
         own.close();
-        await page.reload();
+        await page.reload({ timeout: 15000 });
         await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
         assert.equal(await text(page, "Label2"), "0000");
         await new Session(page).click(100, 100);

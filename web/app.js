@@ -321,6 +321,7 @@ function flaecheReady(api, cycle, fileActions, present, table) {
         modelFrames: () => api._fl_frame_count(),
         animationFrames: () => cycle.animationFrames,
         busy: () => cycle.busy,
+        modelBusy: () => cycle.modelBusy,
         idle: () => api._fl_frame_needed() === 0, // the session needs no frame
         paused: () => api._fl_paused() !== 0,
         setupText: fileActions.setupText,

@@ -13,7 +13,8 @@ class FlaecheFrames {
         this.scheduled = false;
         this.timer = 0;
         this.animationFrames = 0; // callbacks, for the page's tests
-        this.busy = 0; // milliseconds spent in frames, with their count
+        this.busy = 0; // milliseconds spent in frames, of them in the model's, and their count
+        this.modelBusy = 0;
         this.frames = 0;
         this.tick = this.tick.bind(this);
         document.addEventListener("visibilitychange", () => this.wake());
@@ -47,6 +48,7 @@ class FlaecheFrames {
             this.api._fl_frame();
             ++this.frames;
         } while (!this.rate && performance.now() - start < 8 && this.api._fl_frame_needed());
+        this.modelBusy += performance.now() - start;
         this.present();
         this.busy += performance.now() - start;
         this.wake();

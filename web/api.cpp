@@ -111,6 +111,7 @@ const char* fl_label(int bar, const char* decimalSeparator)
 // The frame-rate bar, which the page keeps: its label and the rate at a position (0: unpaced).
 const char* fl_frame_rate_text(int position) { return Held(model::FrameRateText(position, PageTranslate)); }
 int fl_frame_rate(int position) { return model::FrameRateAt(position); }
+int fl_frame_rate_position(int rate) { return model::FrameRatePosition(rate); }
 
 // A button, check box or key of the table.
 void fl_run(int command) { Page().Session.Run(static_cast<model::TCommand>(command)); }

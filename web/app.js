@@ -134,6 +134,13 @@ function flaecheStart(api, byId, files) {
         });
         showBar(c);
     }
+    // ?tempo=N starts the frame-rate bar at N frames per second (0: unpaced), as the desktop's --frame-rate.
+    const tempo = new URLSearchParams(location.search).get("tempo");
+    const rateBar = rows.find((r) => r.kind === "ScrollBar" && r.format === "FrameRate");
+    if (tempo !== null && /^\d+$/.test(tempo) && rateBar) {
+        control(rateBar.name).value = api._fl_frame_rate_position(Number(tempo));
+        control(rateBar.name).dispatchEvent(new Event("input"));
+    }
     for (const c of rows.filter((r) => r.kind === "CheckBox")) {
         control(c.name).addEventListener("change", (event) => {
             api._fl_set_ticked(c.box, event.target.checked ? 1 : 0);

@@ -716,5 +716,13 @@ Check boxes: %2
         <source>„%1“ geöffnet.</source>
         <translation>“%1” opened.</translation>
     </message>
+    <message>
+        <source>Ganzes Fenster als PNG</source>
+        <translation>Whole window as PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild des Fensters kann nicht erstellt werden.</source>
+        <translation>The picture of the window cannot be made.</translation>
+    </message>
 </context>
 </TS>

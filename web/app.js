@@ -253,6 +253,7 @@ function flaecheStart(api, byId, files) {
             SaveSetup: qsTranslate("TWeb", "Setup speichern"),
             OpenSetup: qsTranslate("TWeb", "Setup öffnen …"),
             ExportPicture: qsTranslate("TWeb", "Zeichenfläche als PNG"),
+            ExportWindow: qsTranslate("TWeb", "Ganzes Fenster als PNG"),
             ExportCells: qsTranslate("TWeb", "Zellen als CSV"),
             ExportCurves: qsTranslate("TWeb", "Graphenkurven als CSV"),
         };

@@ -68,6 +68,8 @@ const FlaecheFiles = (() => {
             SaveSetup: () => download(new Blob([FlaecheSetup.write(captureSetup())], { type: "application/json" }), "flaechennutzung.json"),
             OpenSetup: () => setupFile.click(),
             ExportPicture: () => byId("ImagePaint").toBlob((blob) => download(blob, "flaechennutzung.png"), "image/png"),
+            ExportWindow: () => FlaecheSnapshot.png(byId("client")).then((blob) => download(blob, "fenster.png"),
+                                                                        () => say(qsTranslate("TWeb", "Das Bild des Fensters kann nicht erstellt werden."))),
             ExportCells: () => download(csv(text(api._fl_cells_csv())), "zellen.csv"),
             ExportCurves: () => download(csv(text(api._fl_curves_csv())), "kurven.csv"),
         };

@@ -198,12 +198,14 @@ test("axe-core finds nothing critical or serious, in German and in English", asy
     }
 });
 
-test("the page reloads without the network after one visit", async () => {
+test("the page can be installed, and reloads without the network after one visit", async () => {
     const own = await serve(site);
     const { page, errors } = await openPage(chromium.browser, own.url);
     try {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+        const cdp = await page.createCDPSession();
+        assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
         own.close();
         await page.reload({ timeout: 15000 });
         await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });

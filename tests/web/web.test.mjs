@@ -182,6 +182,10 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
         assert.equal((await s.download("Control+s", dir, "flaechennutzung.json")).toString("utf8"), saved, "Ctrl+S saves");
         assert.ok((await s.download("Control+e", dir, "flaechennutzung.png")).equals(png), "Ctrl+E exports the picture");
+        assert.equal((await s.download("Control+d", dir, "zellen.csv")).toString("utf8"), cells, "Ctrl+D exports the cells");
+        // The whole window, at its designed size.
+        const window = await s.download("ExportWindow", dir, "fenster.png");
+        assert.deepEqual([window.readUInt32BE(16), window.readUInt32BE(20)], [993, 721]);
         const json = JSON.parse(saved);
         assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
         assert.equal(json.format, "flaechennutzung-setup");
@@ -255,6 +259,17 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
             assert.equal(await page.$eval("#cb_showG", (e) => e.checked), false);
             assert.equal((await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), saved, name);
         }
+
+        // The drawing area's context menu has the same actions (the right click moves the pointer there).
+        await page.click("#ImagePaint", { button: "right" });
+        assert.equal(await page.$eval("#Menu", (e) => e.hidden), false);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Menu_SaveSetup");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#Menu", (e) => e.hidden), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImagePaint");
+        const now = (await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8");
+        await page.click("#ImagePaint", { button: "right" });
+        assert.equal((await s.download("Menu_SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), now, "the menu saves");
         assert.deepEqual(errors, []);
     } finally {
         await page.close();

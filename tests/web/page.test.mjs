@@ -97,6 +97,7 @@ test("English in an English browser and on request; German on request; the switc
         try {
             const shown = [await page.$eval("html", (e) => e.lang), await text(page, "Label1"), await text(page, "Lbl_PreisAb")];
             assert.deepEqual(shown, [lang, count, decay], `${language} ${query}`);
+            assert.equal(await page.evaluate(() => document.body.innerText.includes("____")), false, "every value label is filled");
             if (lang === "de") {
                 assert.equal(await text(page, "B_delMarkt"), "Märkte löschen");
                 assert.equal(await page.$eval("#SB_Tempo", (e) => e.getAttribute("aria-label")), "Tempo");
@@ -219,10 +220,11 @@ test("the page can be installed, and reloads without the network after one visit
     }
 });
 
-test("plain words where the program cannot load: a file address, a missing module", async () => {
-    const failure = async (url, language) => {
+test("plain words where the program cannot load: a file address, no WebAssembly, a missing module", async () => {
+    const failure = async (url, language, before) => {
         const page = await chromium.browser.newPage();
         try {
+            if (before) await page.evaluateOnNewDocument(before);
             const cdp = await page.createCDPSession();
             await cdp.send("Emulation.setUserAgentOverride", { userAgent: await chromium.browser.userAgent(), acceptLanguage: language });
             await page.goto(url);
@@ -235,6 +237,10 @@ test("plain words where the program cannot load: a file address, a missing modul
     };
     assert.match(await failure(`file://${join(site, "index.html")}`, "de-DE"), /nur über einen Webserver/);
     assert.match(await failure(`file://${join(site, "index.html")}`, "en-US"), /only from a web server/);
+
+    // A browser without WebAssembly.
+    const withoutWasm = () => { delete globalThis.WebAssembly; };
+    assert.match(await failure(server.url, "de-DE", withoutWasm), /kennt kein WebAssembly/);
 
     const copy = mkdtempSync(join(tmpdir(), "flaeche-site-"));
     cpSync(site, copy, { recursive: true, filter: (from) => !/\.wasm(\.gz|\.br)?$/.test(from) });

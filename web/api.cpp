@@ -138,7 +138,8 @@ int fl_frame_needed() { return Page().Session.FrameNeeded(); }
 void fl_frame() { Page().Session.Frame(); }
 
 // Brings the page's copies up to what the model shows: bit 0 the drawing
-// area changed (in rows fl_field_first() to fl_field_last()), bit 1 + i graph i.
+// area changed (in rows fl_field_first() to fl_field_last(), columns
+// fl_field_left() to fl_field_right()), bit 1 + i graph i.
 int fl_present()
 {
     TPage& p = Page();
@@ -153,6 +154,8 @@ int fl_present()
 const uint32_t* fl_field_rgba() { return Page().Field.Rgba(); }
 int fl_field_first() { return Page().Field.FirstRow(); }
 int fl_field_last() { return Page().Field.LastRow(); }
+int fl_field_left() { return Page().Field.LeftColumn(); }
+int fl_field_right() { return Page().Field.RightColumn(); }
 int fl_field_width() { return Simulation().Area().Width; }
 int fl_field_height() { return Simulation().Area().Height; }
 const uint32_t* fl_graph_rgba(int graph) { return Page().Graphs[static_cast<size_t>(graph)].Rgba(); }

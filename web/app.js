@@ -59,7 +59,8 @@ function flaecheStart(api, byId, files) {
         }
         if (changed & 1) {
             const first = api._fl_field_first(), last = api._fl_field_last();
-            fieldContext.putImageData(images.field, 0, 0, 0, first, field.width, last - first + 1);
+            const left = api._fl_field_left(), right = api._fl_field_right();
+            fieldContext.putImageData(images.field, 0, 0, left, first, right - left + 1, last - first + 1);
         }
         graphContexts.forEach((context, i) => { if (changed & (2 << i)) context.putImageData(images.graphs[i], 0, 0); });
     }

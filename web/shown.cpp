@@ -19,6 +19,8 @@ bool TShownPixels::Update(const model::TSurface* surface)
 {
     first_ = height_;
     last_ = -1;
+    left_ = width_;
+    right_ = -1;
     if (!surface) return false;
     // Another surface (a click paints on a copy of the field): every row is
     // read, and what lies beyond it is painted black.
@@ -35,16 +37,19 @@ bool TShownPixels::Update(const model::TSurface* surface)
             continue;
         }
         const model::TColor* from = y < rows ? surface->Row(y) : nullptr;
+        const auto value = [&](int32_t x) { return (from && x < columns ? from[x] : model::clBlack) | Opaque; };
         uint32_t* to = rgba_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-        uint32_t differs = 0;
-        for (int32_t x = 0; x < width_; ++x) {
-            const uint32_t v = (from && x < columns ? from[x] : model::clBlack) | Opaque;
-            differs |= to[x] ^ v;
-            to[x] = v;
-        }
-        if (differs == 0) continue;
+        // Only the stretch between the first and the last pixel that differ is copied and counts.
+        int32_t left = 0;
+        while (left < width_ && to[left] == value(left)) ++left;
+        if (left == width_) continue;
+        int32_t right = width_ - 1;
+        while (to[right] == value(right)) --right;
+        for (int32_t x = left; x <= right; ++x) to[x] = value(x);
         first_ = std::min(first_, y);
         last_ = y;
+        left_ = std::min(left_, left);
+        right_ = std::max(right_, right);
     }
     return last_ >= first_;
 }

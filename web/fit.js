@@ -17,6 +17,9 @@ const FlaecheFit = (() => {
         stage.style.width = `${Math.floor(width * scale)}px`;
         stage.style.height = `${Math.floor(height * scale)}px`;
         document.documentElement.classList.toggle("fitted", setting === "fit");
+        // Shrunk, whole pixels would drop rows and columns (a line one pixel wide
+        // could vanish): the canvases are then smoothed instead.
+        document.documentElement.classList.toggle("shrunk", scale < 1);
     }
 
     // The zoom choice: "fit" and the engine's steps, kept across visits.

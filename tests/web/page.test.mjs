@@ -286,3 +286,28 @@ test("the server sends the compressed copies and cache headers", async () => {
         python.kill();
     }
 });
+
+test("the designed block fits every screen whole, and the zoom steps scale it", async () => {
+    for (const [width, height] of [[768, 1024], [1024, 768], [1366, 768], [1920, 1080]]) {
+        const { page } = await openPage(chromium.browser, server.url, undefined, { viewport: { width, height } });
+        try {
+            const box = await page.$eval("#block", (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });
+            assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= width + 0.5 && box[3] <= height + 0.5, `${width}×${height}: ${box}`);
+            // Fit fills the screen in one direction.
+            assert.ok(box[2] - box[0] >= width - 1 || box[3] - box[1] >= height - 1, `${width}×${height} fills: ${box}`);
+            assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]), [width, height]);
+            // Enlarged, the pixels stay sharp; shrunk, smoothed, so that no line of one pixel is lost.
+            const scale = (box[2] - box[0]) / 993;
+            assert.equal(await page.$eval("#ImagePaint", (e) => getComputedStyle(e).imageRendering), scale >= 1 ? "pixelated" : "auto");
+            if (width === 1920) {
+                await page.select("#Zoom", "200");
+                const wide = await page.$eval("#ImagePaint", (e) => e.getBoundingClientRect().width);
+                assert.equal(wide, 2 * 825);
+                assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) > width, "the page scrolls at 200 %");
+                await page.select("#Zoom", "fit");
+            }
+        } finally {
+            await page.close();
+        }
+    }
+});

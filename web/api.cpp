@@ -98,7 +98,10 @@ const char* fl_controls() { return Held(ControlsJson(PageTranslate)); }
 int fl_position(int bar) { return Simulation().Position(static_cast<TScrollBarId>(bar)); }
 int fl_ticked(int box) { return Simulation().Ticked(static_cast<TCheckBoxId>(box)); }
 // A scroll bar moved: whether its position changed.
-int fl_set_position(int bar, int position) { return Page().Session.SetPosition(static_cast<TScrollBarId>(bar), position); }
+int fl_set_position(int bar, int position)
+{
+    return Page().Session.SetPosition(static_cast<TScrollBarId>(bar), position);
+}
 // A check box clicked; the other boxes may follow through the model's chain.
 void fl_set_ticked(int box, int ticked) { Page().Session.SetTicked(static_cast<TCheckBoxId>(box), ticked != 0); }
 

@@ -8,7 +8,8 @@
     if (!FlaecheBoot.ok) return;
     const byId = (id) => document.getElementById(id);
     const files = JSON.parse(byId("SiteFiles")?.textContent || "{}"); // versioned names of the built site
-    FlaecheModule({ translate: (context, text) => qsTranslate(context, text), locateFile: (name) => files[name] ?? name })
+    const translate = (context, text) => qsTranslate(context, text);
+    FlaecheModule({ translate, locateFile: (name) => files[name] ?? name })
         .then((api) => flaecheStart(api, byId, files), (e) => {
             console.error(e);
             FlaecheBoot.fail(formatText(qsTranslate("TWeb", "Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt."),
@@ -31,7 +32,8 @@ function flaecheStart(api, byId, files) {
     // The decimal separator of the page's language, as the desktop's labels take it from the locale.
     let separatorPtr = 0;
     function useSeparator() {
-        const decimal = new Intl.NumberFormat(FlaecheBoot.language()).formatToParts(0.5).find((p) => p.type === "decimal")?.value ?? ".";
+        const parts = new Intl.NumberFormat(FlaecheBoot.language()).formatToParts(0.5);
+        const decimal = parts.find((p) => p.type === "decimal")?.value ?? ".";
         if (separatorPtr) api._free(separatorPtr);
         separatorPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
         api.stringToUTF8(decimal, separatorPtr, api.lengthBytesUTF8(decimal) + 1);
@@ -62,7 +64,9 @@ function flaecheStart(api, byId, files) {
             const left = api._fl_field_left(), right = api._fl_field_right();
             fieldContext.putImageData(images.field, 0, 0, left, first, right - left + 1, last - first + 1);
         }
-        graphContexts.forEach((context, i) => { if (changed & (2 << i)) context.putImageData(images.graphs[i], 0, 0); });
+        graphContexts.forEach((context, i) => {
+            if (changed & (2 << i)) context.putImageData(images.graphs[i], 0, 0);
+        });
     }
 
     const cycle = new FlaecheFrames(api, present);
@@ -71,7 +75,7 @@ function flaecheStart(api, byId, files) {
     function showBar(c) {
         const input = control(c.name);
         const position = Number(input.value);
-        const label = c.bar !== undefined ? text(api._fl_label(c.bar, separatorPtr)) : text(api._fl_frame_rate_text(position));
+        const label = text(c.bar !== undefined ? api._fl_label(c.bar, separatorPtr) : api._fl_frame_rate_text(position));
         if (c.bar !== undefined) input.value = api._fl_position(c.bar);
         const shown = byId(c.valueLabel);
         shown.textContent = label;
@@ -181,7 +185,8 @@ function flaecheStart(api, byId, files) {
                 Math.floor((event.clientY - r.top) * field.height / r.height)];
     }
     function placed(ok) {
-        if (!ok) say(formatText(qsTranslate("TMovePlate", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen."), api._fl_max_markets()));
+        const full = qsTranslate("TMovePlate", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.");
+        if (!ok) say(formatText(full, api._fl_max_markets()));
         present();
         showCount();
         cycle.wake();
@@ -189,7 +194,8 @@ function flaecheStart(api, byId, files) {
     let press = null;
     field.addEventListener("pointermove", (event) => {
         api._fl_mouse_move(...pixel(event));
-        if (press && press.id === event.pointerId && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10) press.moved = true;
+        const far = press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10;
+        if (far && press.id === event.pointerId) press.moved = true;
         cycle.wake();
     });
     field.addEventListener("pointerdown", (event) => {
@@ -199,9 +205,11 @@ function flaecheStart(api, byId, files) {
         cycle.wake();
     });
     field.addEventListener("pointerup", (event) => {
-        if (!press || press.id !== event.pointerId || event.button !== 0) return;
+        // A long touch that opened the context menu places nothing.
+        if (!press || press.id !== event.pointerId || event.button !== 0 || !byId("Menu").hidden) return;
         const r = field.getBoundingClientRect();
-        const inside = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
+        const inside = event.clientX >= r.left && event.clientX < r.right &&
+                       event.clientY >= r.top && event.clientY < r.bottom;
         // A finger that dragged pushed the markets; only a tap places one.
         const tap = event.pointerType === "mouse" || !press.moved;
         press = null;
@@ -300,7 +308,8 @@ function flaecheStart(api, byId, files) {
     function showProblem(i, problem) {
         const shown = document.createElement("div");
         shown.className = "problem";
-        shown.textContent = formatText(qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2"), GRAPH_FILES[i], problem);
+        const pattern = qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2");
+        shown.textContent = formatText(pattern, GRAPH_FILES[i], problem);
         byId(GRAPHS[i]).after(shown);
         Object.assign(shown.style, { left: byId(GRAPHS[i]).style.left, top: byId(GRAPHS[i]).style.top });
     }

@@ -133,7 +133,8 @@ void Root(std::string& out, const model::TTranslate& wording)
     size += '[' + std::to_string(model::ClientWidth) + ',' + std::to_string(model::ClientHeight) + ']';
     std::string& zoom = root.Key("zoom");
     zoom += '[';
-    for (size_t i = 0; i < model::ZoomPercents.size(); ++i) zoom += (i ? "," : "") + std::to_string(model::ZoomPercents[i]);
+    for (size_t i = 0; i < model::ZoomPercents.size(); ++i)
+        zoom += (i ? "," : "") + std::to_string(model::ZoomPercents[i]);
     zoom += ']';
     // The commands by name, for the page's own handling of some of them.
     std::string& commands = root.Key("commands");

@@ -55,7 +55,8 @@ const FlaecheFiles = (() => {
         }
 
         const setupFile = byId("SetupFile");
-        const report = (name, problem) => say(problem || formatText(qsTranslate("TWeb", "„%1“ geöffnet."), name), !problem);
+        const openedText = qsTranslate("TWeb", "„%1“ geöffnet.");
+        const report = (name, problem) => say(problem || formatText(openedText, name), !problem);
         setupFile.addEventListener("change", () => {
             const file = setupFile.files[0];
             setupFile.value = "";
@@ -65,11 +66,13 @@ const FlaecheFiles = (() => {
         });
 
         const actions = {
-            SaveSetup: () => download(new Blob([FlaecheSetup.write(captureSetup())], { type: "application/json" }), "flaechennutzung.json"),
+            SaveSetup: () => download(new Blob([FlaecheSetup.write(captureSetup())], { type: "application/json" }),
+                                      "flaechennutzung.json"),
             OpenSetup: () => setupFile.click(),
             ExportPicture: () => byId("ImagePaint").toBlob((blob) => download(blob, "flaechennutzung.png"), "image/png"),
-            ExportWindow: () => FlaecheSnapshot.png(byId("client")).then((blob) => download(blob, "fenster.png"),
-                                                                        () => say(qsTranslate("TWeb", "Das Bild des Fensters kann nicht erstellt werden."))),
+            ExportWindow: () => FlaecheSnapshot.png(byId("client")).then(
+                (blob) => download(blob, "fenster.png"),
+                () => say(qsTranslate("TWeb", "Das Bild des Fensters kann nicht erstellt werden."))),
             ExportCells: () => download(csv(text(api._fl_cells_csv())), "zellen.csv"),
             ExportCurves: () => download(csv(text(api._fl_curves_csv())), "kurven.csv"),
         };

@@ -128,7 +128,10 @@ const FlaecheLayout = (() => {
         };
         fill(null, client);
         client.append(descriptions);
-        return { rows, elements, control: (name) => (rows.get(name)?.kind === "CheckBox" ? elements.get(name).querySelector("input") : elements.get(name)) };
+        // The element that takes input: a check box's box, else the control itself.
+        const control = (name) => (rows.get(name)?.kind === "CheckBox" ? elements.get(name).querySelector("input")
+                                                                         : elements.get(name));
+        return { rows, elements, control };
     }
 
     // The texts of the table, in the page's language.

@@ -92,6 +92,7 @@ function flaecheStart(api, byId, files) {
         if (!always && count === shownCount) return;
         shownCount = count;
         byId("Label2").textContent = text(api._fl_market_count_text());
+        byId("Label2").dataset.shown = "1"; // no longer the designed text
     }
     // The margin is red while paused; "Pause" stays pressed; a single step is there only then.
     function showPause() {

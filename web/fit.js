@@ -40,6 +40,7 @@ const FlaecheFit = (() => {
             apply();
         });
         window.addEventListener("resize", apply);
+        new ResizeObserver(apply).observe(block); // a longer message, another language
         apply();
     }
 

@@ -114,7 +114,9 @@ test("English in an English browser and on request; German on request; the switc
     // The visible switch rewords the page at once and keeps the choice in the address.
     const { page } = await openPage(chromium.browser, server.url);
     try {
+        await new Session(page).click(100, 100);
         await page.select("#Language", "en");
+        assert.equal(await text(page, "Label2"), "1", "the count stays");
         assert.equal(await page.$eval("html", (e) => e.lang), "en");
         assert.equal(await text(page, "Label1"), "Markets:");
         assert.equal(await page.$eval("#SB_KundSens", (e) => e.getAttribute("aria-valuetext")), "2");

@@ -31,7 +31,9 @@ const FlaecheLayout = (() => {
             e.className = "scrollbar";
             [e.min, e.max, e.value] = c.range;
             e.step = 1;
-            place(e, c.rect);
+            // Three pixels taller around the same middle: a larger target for a
+            // finger, the same look (the bars lie 18 pixels apart).
+            place(e, [c.rect[0], c.rect[1] - 1.5, c.rect[2], c.rect[3] + 3]);
             break;
         case "CheckBox": {
             // The label holds the box and its caption; its hit area reaches

@@ -302,6 +302,19 @@ test("the designed block fits every screen whole, and the zoom steps scale it", 
             const scale = (box[2] - box[0]) / 993;
             assert.equal(await page.$eval("#ImagePaint", (e) => getComputedStyle(e).imageRendering), scale >= 1 ? "pixelated" : "auto");
             if (width === 1920) {
+                // Enlarged for a projector's touch screen, every control is a target of at least 24 × 24.
+                const small = await page.evaluate(() => [...document.querySelectorAll("#client button:not([role]), #client input")]
+                    .filter((e) => {
+                        // A check box's target is its label; a button's reaches beyond its box
+                        // (probed a pixel within its edges, as hit tests round to whole pixels).
+                        const target = e.type === "checkbox" ? e.closest("label") : e;
+                        const r = target.getBoundingClientRect();
+                        if (e.type === "range") return r.width < 24 || r.height < 24;
+                        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+                        const hits = (dy) => target.contains(document.elementFromPoint(x, y + dy));
+                        return r.width < 24 || !(hits(-11) && hits(11));
+                    }).map((e) => e.id));
+                assert.deepEqual(small, []);
                 await page.select("#Zoom", "200");
                 const wide = await page.$eval("#ImagePaint", (e) => e.getBoundingClientRect().width);
                 assert.equal(wide, 2 * 825);

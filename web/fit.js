@@ -26,7 +26,10 @@ const FlaecheFit = (() => {
     function start(zoomSteps, choice) {
         block = document.getElementById("block");
         stage = document.getElementById("stage");
-        const stored = localStorage.getItem("flaeche-zoom");
+        // The browser may refuse storage (private windows of some): the choice then lasts the visit.
+        const store = { get: () => { try { return localStorage.getItem("flaeche-zoom"); } catch (e) { return null; } },
+                        set: (v) => { try { localStorage.setItem("flaeche-zoom", v); } catch (e) { /* kept for the visit */ } } };
+        const stored = store.get();
         if (stored && (stored === "fit" || zoomSteps.includes(Number(stored)))) setting = stored;
         choice.replaceChildren(...["fit", ...zoomSteps].map((step) => {
             const option = document.createElement("option");
@@ -36,7 +39,7 @@ const FlaecheFit = (() => {
         choice.value = setting;
         choice.addEventListener("change", () => {
             setting = choice.value;
-            localStorage.setItem("flaeche-zoom", setting);
+            store.set(setting);
             apply();
         });
         window.addEventListener("resize", apply);

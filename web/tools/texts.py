@@ -6,9 +6,15 @@ FlaecheTexts[language] (written for old browsers too, which must still be
 able to say that they cannot run the page), and the characters that all the
 texts use, for the fonts' subsets.
 
-    texts.py flaechennutzung_en.ts texts.js characters.txt
+Every text the page's scripts mark with qsTranslate must be in the file: a
+text missing there was not taken in by `update_translations` (whose reader of
+JavaScript skips a whole file it cannot parse: no async and await, no object
+spread, no catch without a name).
+
+    texts.py flaechennutzung_en.ts texts.js characters.txt [SCRIPT.js ...]
 """
 import json
+import re
 import string
 import sys
 import xml.etree.ElementTree as ET
@@ -18,7 +24,21 @@ import xml.etree.ElementTree as ET
 SKIPPED = {"TOptions", "THeadless", "TDisplay", "TFileActions"}
 
 
-def main(ts_path, script_path, characters_path):
+MARKED = re.compile(r'qsTranslate\(\s*"([^"]+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\)')
+
+
+def unmarked(table, scripts):
+    missing = []
+    for path in scripts:
+        with open(path, encoding="utf-8") as f:
+            for context, text in MARKED.findall(f.read()):
+                source = json.loads('"' + text + '"')  # the literal's escapes, as JavaScript reads them
+                if context + "\u0004" + source not in table:
+                    missing.append(f"{path}: {context}: {text}")
+    return missing
+
+
+def main(ts_path, script_path, characters_path, *scripts):
     root = ET.parse(ts_path).getroot()
     language = root.get("language", "en").split("_")[0]
     table = {}
@@ -35,6 +55,9 @@ def main(ts_path, script_path, characters_path):
             worded = translation.text or ""
             table[f"{name}\u0004{source}"] = worded
             characters.update(source, worded)
+    missing = unmarked(table, scripts)
+    if missing:
+        sys.exit("texts.py: not in the translation file (run update_translations):\n" + "\n".join(missing))
     body = json.dumps(table, ensure_ascii=False, sort_keys=True, separators=(",", ":"))
     with open(script_path, "w", encoding="utf-8") as f:
         f.write("// Generated from the translation file; German is the source text.\n")

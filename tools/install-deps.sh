@@ -11,7 +11,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
-web=(emscripten python3 fonts-wine nlohmann-json3-dev)
+web=(emscripten python3 fonts-wine nlohmann-json3-dev fonttools python3-brotli terser)
 if [ "${1:-}" = "--web" ]; then
     packages=(cmake "${web[@]}")
 elif [ "${1:-}" = "--tests" ]; then

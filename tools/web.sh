@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web edition: installs what is missing, builds the model to WebAssembly with
-# the page into build/web/ and serves that folder on http://localhost:${PORT:-8080}/.
+# the page into build/web/ and serves that folder on http://localhost:${PORT:-8080}/,
+# compressed and with cache headers (web/tools/serve.py).
 #   web.sh           build and serve
 #   web.sh --build   only build
 set -euo pipefail
@@ -20,11 +21,4 @@ fi
 
 port=${PORT:-8080}
 echo "web: serving $out on http://localhost:$port/ (Ctrl+C ends it)"
-cd "$out"
-exec /usr/bin/python3 -c '
-import http.server, sys
-handler = http.server.SimpleHTTPRequestHandler
-handler.extensions_map[".wasm"] = "application/wasm"
-handler.extensions_map[".js"] = "text/javascript"
-http.server.ThreadingHTTPServer(("", int(sys.argv[1])), handler).serve_forever()
-' "$port"
+exec /usr/bin/python3 web/tools/serve.py "$out" "$port"

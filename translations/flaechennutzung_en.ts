@@ -684,6 +684,13 @@ Check boxes: %2
     </message>
 </context>
 <context>
+    <name>TSession</name>
+    <message>
+        <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
+        <translation>There are already %1 markets; a setup cannot hold more.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupFile</name>
     <message>
         <source>%1 fehlt.</source>
@@ -800,6 +807,81 @@ Check boxes: %2
     <message>
         <source>„%1“: %2</source>
         <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TWeb</name>
+    <message>
+        <source>Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/.</source>
+        <translation>This page runs only from a web server (an address with http:// or https://), not opened as a file. Start for example “bash tools/web.sh” and open http://localhost:8080/.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>This browser cannot run the model: it has no WebAssembly. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>This browser cannot run the model: it is too old. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt.</source>
+        <translation>The program “%1” cannot be loaded. Reload the page; if that does not help, the file is missing on the web server or damaged.</translation>
+    </message>
+    <message>
+        <source>Setup speichern</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <source>Setup öffnen …</source>
+        <translation>Open setup …</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche als PNG</source>
+        <translation>Drawing area as PNG</translation>
+    </message>
+    <message>
+        <source>Zellen als CSV</source>
+        <translation>Cells as CSV</translation>
+    </message>
+    <message>
+        <source>Graphenkurven als CSV</source>
+        <translation>Graph curves as CSV</translation>
+    </message>
+    <message>
+        <source>Setups und Exporte</source>
+        <translation>Setups and exports</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ kann nicht geladen werden: %2</source>
+        <translation>The picture “%1” cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden (%1).</source>
+        <translation>The file was not found (%1).</translation>
+    </message>
+    <message>
+        <source>„%1“ geöffnet.</source>
+        <translation>“%1” opened.</translation>
+    </message>
+    <message>
+        <source>Ganzes Fenster als PNG</source>
+        <translation>Whole window as PNG</translation>
+    </message>
+    <message>
+        <source>Das Bild des Fensters kann nicht erstellt werden.</source>
+        <translation>The picture of the window cannot be made.</translation>
     </message>
 </context>
 </TS>

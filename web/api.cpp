@@ -1,17 +1,20 @@
-// The web page's way into the model: one session of model::TSimulation behind
-// plain C functions, with pixels handed out as RGBA in the module's memory.
+// The web page's way into the model: one model::TSession behind plain C
+// functions. The page calls the session's commands; the pixels it shows are
+// RGBA copies in the module's memory, brought up to date row by row.
+#include "controlsjson.h"
+#include "shown.h"
+#include "translate.h"
+
 #include "bmp.h"
+#include "controltable.h"
 #include "export.h"
 #include "labels.h"
+#include "session.h"
 #include "setupcodec.h"
-#include "simulation.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,171 +24,135 @@ namespace {
 using model::GraphCount;
 using model::TBitmap;
 using model::TCheckBoxId;
+using model::TControlId;
 using model::TScrollBarId;
 
-struct TSession {
-    model::TSimulation Simulation;
-    // RGBA copies handed to the page.
-    std::vector<uint32_t> PictureRgba;
-    std::array<std::vector<uint32_t>, GraphCount> GraphRgba;
+TShownPixels GraphPixels(TControlId graph)
+{
+    const model::TRect r = model::Control(graph).Rect;
+    return TShownPixels(r.Width, r.Height);
+}
+
+struct TPage {
+    model::TSession Session;
+    TShownPixels Field{Session.Simulation().Area().Width, Session.Simulation().Area().Height};
+    std::array<TShownPixels, GraphCount> Graphs{GraphPixels(TControlId::Graph1), GraphPixels(TControlId::Graph2),
+                                                 GraphPixels(TControlId::Graph3)};
     std::string Text;
 };
 
-TSession& Session()
+TPage& Page()
 {
-    static TSession session;
-    return session;
+    static TPage page;
+    return page;
 }
 
-// 0x00BBGGRR is, byte by byte in little-endian memory, R, G, B and a zero alpha.
-void ToRgba(const model::TSurface& surface, std::vector<uint32_t>& out)
+model::TSimulation& Simulation() { return Page().Session.Simulation(); }
+
+const char* Held(std::string text)
 {
-    const std::vector<model::TColor>& pixels = surface.Pixels();
-    out.resize(pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) out[i] = pixels[i] | 0xFF000000u;
+    Page().Text = std::move(text);
+    return Page().Text.c_str();
 }
 
-// The page's words for an engine text: Module.translate(context, text) when
-// the page has set it (a table from the translation file), the German text
-// otherwise. The result is the module's memory, freed by the caller.
-EM_JS(char*, PageTranslation, (const char* context, const char* text), {
-    const german = UTF8ToString(text);
-    const translated = typeof Module.translate === "function" ? Module.translate(UTF8ToString(context), german) : german;
-    const words = typeof translated === "string" && translated !== "" ? translated : german;
-    const size = lengthBytesUTF8(words) + 1;
-    const out = _malloc(size);
-    stringToUTF8(words, out, size);
-    return out;
-});
-
-std::string PageTranslate(const char* context, const char* text)
-{
-    char* words = PageTranslation(context, text);
-    std::string out(words);
-    std::free(words);
-    return out;
-}
-
-// A message for the page, valid until the next call.
+// A message for the page, valid until the next text.
 const char* Message(const char* fileName, const model::TSetupProblem& problem)
 {
-    Session().Text = model::SetupFileMessage(fileName, problem, PageTranslate);
-    return Session().Text.c_str();
+    return Held(model::SetupFileMessage(fileName, problem, PageTranslate));
 }
 
 } // namespace
 
 extern "C" {
 
-// The controls, in the order of their ids.
-int fl_scroll_bar_count() { return static_cast<int>(model::ScrollBarCount); }
-int fl_check_box_count() { return static_cast<int>(model::CheckBoxCount); }
-const char* fl_scroll_bar_name(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Name.data(); }
-const char* fl_check_box_name(int box) { return model::CheckBoxDesigns[static_cast<size_t>(box)].Name.data(); }
-int fl_scroll_bar_min(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Min; }
-int fl_scroll_bar_max(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].Max; }
-int fl_scroll_bar_page_step(int bar) { return model::ScrollBarDesigns[static_cast<size_t>(bar)].PageStep; }
+// The control table, worded through Module.translate: valid until the next text.
+const char* fl_controls() { return Held(ControlsJson(PageTranslate)); }
 
-int fl_position(int bar) { return Session().Simulation.Position(static_cast<TScrollBarId>(bar)); }
-int fl_ticked(int box) { return Session().Simulation.Ticked(static_cast<TCheckBoxId>(box)); }
-
+// The simulation's scroll bars and check boxes, by their index in the model.
+int fl_position(int bar) { return Simulation().Position(static_cast<TScrollBarId>(bar)); }
+int fl_ticked(int box) { return Simulation().Ticked(static_cast<TCheckBoxId>(box)); }
 // A scroll bar moved: whether its position changed.
 int fl_set_position(int bar, int position)
 {
-    return Session().Simulation.SetPosition(static_cast<TScrollBarId>(bar), position);
+    return Page().Session.SetPosition(static_cast<TScrollBarId>(bar), position);
 }
-
 // A check box clicked; the other boxes may follow through the model's chain.
-void fl_set_ticked(int box, int ticked) { Session().Simulation.SetTicked(static_cast<TCheckBoxId>(box), ticked != 0); }
+void fl_set_ticked(int box, int ticked) { Page().Session.SetTicked(static_cast<TCheckBoxId>(box), ticked != 0); }
 
 // The value label of a scroll bar, with the page's decimal separator.
 const char* fl_label(int bar, const char* decimalSeparator)
 {
     const auto id = static_cast<TScrollBarId>(bar);
-    const int32_t position = Session().Simulation.Position(id);
-    Session().Text = model::FormatPosition(id, position, decimalSeparator);
-    return Session().Text.c_str();
+    return Held(model::FormatPosition(id, Simulation().Position(id), decimalSeparator));
 }
+// The frame-rate bar, which the page keeps: its label and the rate at a position (0: unpaced).
+const char* fl_frame_rate_text(int position) { return Held(model::FrameRateText(position, PageTranslate)); }
+int fl_frame_rate(int position) { return model::FrameRateAt(position); }
+int fl_frame_rate_position(int rate) { return model::FrameRatePosition(rate); }
 
-void fl_mouse_move(int x, int y) { Session().Simulation.ImagePaintMouseMove(x, y); }
-void fl_click() { Session().Simulation.ImagePaintClick(); }
-void fl_attract_repel() { Session().Simulation.Button2MouseUp(); }
+// A button, check box or key of the table.
+void fl_run(int command) { Page().Session.Run(static_cast<model::TCommand>(command)); }
+int fl_paused() { return Page().Session.Paused(); }
 
-// "Märkte löschen": the graphs show their plain pictures again.
-void fl_delete_markets() { Session().Simulation.B_delMarktClick(); }
+// The pointer over the drawing area and a click there; the keyboard's
+// cross-hair. Placing: 1 placed, 0 the session holds the most markets it may.
+void fl_mouse_move(int x, int y) { Page().Session.MovePointer(x, y); }
+int fl_click() { return Page().Session.PlaceMarket() == model::TPlaced::Placed; }
+int fl_move_cross_hair(int dx, int dy) { return Page().Session.MoveCrossHair(dx, dy); }
+int fl_cross_hair_x() { return Page().Session.CrossHair().X; }
+int fl_cross_hair_y() { return Page().Session.CrossHair().Y; }
+int fl_click_at_cross_hair() { return Page().Session.PlaceMarketAtCrossHair() == model::TPlaced::Placed; }
+int fl_max_markets() { return model::MaxMarkets; }
 
-int fl_market_count() { return Session().Simulation.Markets().Count(); }
-double fl_frame_count() { return static_cast<double>(Session().Simulation.FrameCount()); }
+int fl_market_count() { return Simulation().Markets().Count(); }
+const char* fl_market_count_text() { return Held(model::FormatInteger(Simulation().Markets().Count())); }
+double fl_frame_count() { return static_cast<double>(Simulation().FrameCount()); }
+
+// The frame cycle: whether a frame is due at all (running, or a single step),
+// and whether it can paint anything new; one frame.
+int fl_frame_due() { return Page().Session.FrameDue(); }
+int fl_frame_needed() { return Page().Session.FrameNeeded(); }
+void fl_frame() { Page().Session.Frame(); }
+
+// Brings the page's copies up to what the model shows: bit 0 the drawing
+// area changed (in rows fl_field_first() to fl_field_last(), columns
+// fl_field_left() to fl_field_right()), bit 1 + i graph i.
+int fl_present()
+{
+    TPage& p = Page();
+    const TBitmap* picture = Simulation().Picture();
+    int changed = p.Field.Update(picture ? &picture->Surface : nullptr) ? 1 : 0;
+    for (size_t i = 0; i < GraphCount; ++i) {
+        const TBitmap* shown = Simulation().GraphPicture(i);
+        if (p.Graphs[i].Update(shown ? &shown->Surface : nullptr)) changed |= 2 << i;
+    }
+    return changed;
+}
+const uint32_t* fl_field_rgba() { return Page().Field.Rgba(); }
+int fl_field_first() { return Page().Field.FirstRow(); }
+int fl_field_last() { return Page().Field.LastRow(); }
+int fl_field_left() { return Page().Field.LeftColumn(); }
+int fl_field_right() { return Page().Field.RightColumn(); }
+int fl_field_width() { return Simulation().Area().Width; }
+int fl_field_height() { return Simulation().Area().Height; }
+const uint32_t* fl_graph_rgba(int graph) { return Page().Graphs[static_cast<size_t>(graph)].Rgba(); }
+// Whether anything has been painted on the drawing area yet.
+int fl_field_painted() { return Simulation().Picture() != nullptr; }
 
 // A graph's picture file, as fetched under `name`: the graph shows it at once.
 // An empty text when it is taken, else the message that says why not.
 const char* fl_load_graph_picture(int graph, const char* name, const uint8_t* data, int size)
 {
-    TSession& s = Session();
     model::TBmpResult result = model::DecodeBmp(data, static_cast<size_t>(std::max(size, 0)));
-    if (!result.Picture) {
-        s.Text = model::PictureProblemText(name, model::BmpProblemText(result.Problem, PageTranslate), PageTranslate);
-        return s.Text.c_str();
-    }
-    s.Simulation.SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
-    s.Text.clear();
-    return s.Text.c_str();
-}
-
-// One frame; with a market the curves are drawn on fresh copies of the
-// graphs' pictures, which the graphs then show. Whether the graphs changed.
-int fl_frame()
-{
-    TSession& s = Session();
-    s.Simulation.Frame();
-    return !s.Simulation.Markets().Empty();
-}
-
-// The drawing area's picture as RGBA, width × height; null before the first
-// frame or click.
-int fl_picture_width() { return Session().Simulation.Area().Width; }
-int fl_picture_height() { return Session().Simulation.Area().Height; }
-const uint32_t* fl_picture_rgba()
-{
-    TSession& s = Session();
-    const TBitmap* picture = s.Simulation.Picture();
-    if (!picture) return nullptr;
-    ToRgba(picture->Surface, s.PictureRgba);
-    return s.PictureRgba.data();
-}
-
-// What a graph shows, as RGBA; null while it has no picture.
-int fl_graph_width(int graph)
-{
-    const TBitmap* shown = Session().Simulation.GraphPicture(static_cast<size_t>(graph));
-    return shown ? shown->Surface.Width() : 0;
-}
-int fl_graph_height(int graph)
-{
-    const TBitmap* shown = Session().Simulation.GraphPicture(static_cast<size_t>(graph));
-    return shown ? shown->Surface.Height() : 0;
-}
-int fl_graph_control_height(int graph) { return model::GraphHeights[static_cast<size_t>(graph)]; }
-const uint32_t* fl_graph_rgba(int graph)
-{
-    TSession& s = Session();
-    const TBitmap* shown = s.Simulation.GraphPicture(static_cast<size_t>(graph));
-    if (!shown) return nullptr;
-    ToRgba(shown->Surface, s.GraphRgba[static_cast<size_t>(graph)]);
-    return s.GraphRgba[static_cast<size_t>(graph)].data();
+    if (!result.Picture)
+        return Held(model::PictureProblemText(name, model::BmpProblemText(result.Problem, PageTranslate), PageTranslate));
+    Simulation().SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
+    return Held({});
 }
 
 // The exports, as UTF-8 text valid until the next call.
-const char* fl_cells_csv()
-{
-    Session().Text = model::CellsCsv(Session().Simulation);
-    return Session().Text.c_str();
-}
-const char* fl_curves_csv()
-{
-    Session().Text = model::CurvesCsv(Session().Simulation);
-    return Session().Text.c_str();
-}
+const char* fl_cells_csv() { return Held(model::CellsCsv(Simulation())); }
+const char* fl_curves_csv() { return Held(model::CurvesCsv(Simulation())); }
 
 // Setup files, read and written by the model's codec; messages name the file
 // and are worded through the page's translation.
@@ -202,18 +169,13 @@ const char* fl_setup_size_problem(const char* fileName, double size)
 // holds): null when opened, the message otherwise, and the session as it was.
 const char* fl_open_setup(const char* bytes, int size, const char* fileName)
 {
-    TSession& s = Session();
-    const auto read = model::ReadSetup(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), s.Simulation.Area());
+    const auto read = model::ReadSetup(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), Simulation().Area());
     if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) return Message(fileName, *problem);
-    s.Simulation.Open(*std::get_if<model::TSetup>(&read));
+    Page().Session.Open(*std::get_if<model::TSetup>(&read));
     return nullptr;
 }
 
-// The session's setup as the file's text (UTF-8), valid until the next call.
-const char* fl_setup_text()
-{
-    Session().Text = model::WriteSetup(Session().Simulation.Setup());
-    return Session().Text.c_str();
-}
+// The session's setup as the file's text (UTF-8), valid until the next text.
+const char* fl_setup_text() { return Held(model::WriteSetup(Simulation().Setup())); }
 
 } // extern "C"

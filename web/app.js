@@ -1,254 +1,361 @@
-// The page over the model: the controls wired to the C API by their designed
-// names, the paced frame cycle with pause, the graph pictures, setups and exports.
+// The page over the engine: the client area built from the control table,
+// its controls, keys, pointer and cross-hair calling the session's commands,
+// the frames when the session needs them, the graph pictures, the language.
 "use strict";
 
-(async () => {
-    const api = await FlaecheModule();
+// (Written without async and await, which the translation tools cannot read.)
+(() => {
+    if (!FlaecheBoot.ok) return;
     const byId = (id) => document.getElementById(id);
+    const files = JSON.parse(byId("SiteFiles")?.textContent || "{}"); // versioned names of the built site
+    const translate = (context, text) => qsTranslate(context, text);
+    FlaecheModule({ translate, locateFile: (name) => files[name] ?? name })
+        .then((api) => flaecheStart(api, byId, files), (e) => {
+            console.error(e);
+            FlaecheBoot.fail(formatText(qsTranslate("TWeb", "Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt."),
+                                        files["flaechennutzung.wasm"] ?? "flaechennutzung.wasm"));
+        });
+})();
+
+function flaecheStart(api, byId, files) {
     const text = (ptr) => api.UTF8ToString(ptr);
+    const GRAPH_FILES = ["Graph", "Graph2", "Graph3"].map((stem) => `${stem}.bmp`); // versioned through `files`
+    const GRAPHS = ["Graph1", "Graph2", "Graph3"];
 
-    const GRAPH_FILES = ["Graph.bmp", "Graph2.bmp", "Graph3.bmp"];
-    const FRAME_INTERVAL = 1000 / 60; // at most 60 frames a second
+    let table = JSON.parse(text(api._fl_controls()));
+    const client = byId("client");
+    const built = FlaecheLayout.build(table, client);
+    const rows = table.controls;
+    const control = built.control;
+    const commands = table.commands;
 
-    // The user's decimal separator, as the desktop takes it from the locale.
-    const decimal = new Intl.NumberFormat().formatToParts(0.5).find((p) => p.type === "decimal")?.value ?? ".";
-    const decimalPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
-    api.stringToUTF8(decimal, decimalPtr, api.lengthBytesUTF8(decimal) + 1);
-
-    const canvas = byId("ImagePaint");
-    const field = canvas.getContext("2d");
-    const margin = byId("GB_Backgr");
-    const count = byId("Label2");
-    const message = byId("Message");
-    const labelIds = ["Label_Radius", "Lbl_BetrGr", "Lbl_TransKostAbh", "Lbl_KundSens", "Lbl_Gewinn", "Lbl_MaxPr", "Lbl_PreisAb"];
-    const bars = [], boxes = [];
-    for (let i = 0; i < api._fl_scroll_bar_count(); ++i)
-        bars.push({ input: byId(text(api._fl_scroll_bar_name(i))), label: byId(labelIds[i]) });
-    for (let i = 0; i < api._fl_check_box_count(); ++i) boxes.push(byId(text(api._fl_check_box_name(i))));
-    const graphs = [0, 1, 2].map((i) => ({
-        canvas: byId(`Graph${i + 1}`),
-        context: byId(`Graph${i + 1}`).getContext("2d"),
-        problem: byId(`Graph${i + 1}_Problem`),
-    }));
-
-    // RGBA pixels in the module's memory onto a canvas at (0, 0).
-    function put(context, ptr, width, height) {
-        const pixels = new Uint8ClampedArray(api.HEAPU8.buffer, ptr, width * height * 4);
-        context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    // The decimal separator of the page's language, as the desktop's labels take it from the locale.
+    let separatorPtr = 0;
+    function useSeparator() {
+        const parts = new Intl.NumberFormat(FlaecheBoot.language()).formatToParts(0.5);
+        const decimal = parts.find((p) => p.type === "decimal")?.value ?? ".";
+        if (separatorPtr) api._free(separatorPtr);
+        separatorPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
+        api.stringToUTF8(decimal, separatorPtr, api.lengthBytesUTF8(decimal) + 1);
     }
+    useSeparator();
 
-    function showPicture() {
-        const ptr = api._fl_picture_rgba();
-        if (ptr) put(field, ptr, api._fl_picture_width(), api._fl_picture_height());
+    // What the canvases show: the model's RGBA copies, only the rows that changed.
+    const field = byId("ImagePaint");
+    const fieldContext = field.getContext("2d");
+    const graphContexts = GRAPHS.map((id) => byId(id).getContext("2d"));
+    let images = null;
+    function image(ptr, width, height) {
+        return new ImageData(new Uint8ClampedArray(api.HEAPU8.buffer, ptr, width * height * 4), width, height);
     }
-
-    // A graph's picture at its top left; the rest of the control is the window's black.
-    function showGraphs() {
-        graphs.forEach((g, i) => {
-            const ptr = api._fl_graph_rgba(i);
-            if (!ptr) return;
-            g.context.fillStyle = "#000";
-            g.context.fillRect(0, 0, g.canvas.width, g.canvas.height);
-            put(g.context, ptr, api._fl_graph_width(i), api._fl_graph_height(i));
-        });
-    }
-
-    function showPosition(i) {
-        bars[i].input.value = api._fl_position(i);
-        bars[i].label.textContent = text(api._fl_label(i, decimalPtr));
-    }
-    // The model has run the boxes' chain; the page shows its ticks.
-    function showTicks() {
-        boxes.forEach((box, i) => { box.checked = api._fl_ticked(i) !== 0; });
-    }
-    const showMarketCount = () => { count.textContent = String(api._fl_market_count()); };
-
-    // The frame cycle: paced by the display, at most 60 frames a second, none
-    // while paused.
-    let paused = false, cycling = false, last = -Infinity, frames = 0;
-    function frame() {
-        if (api._fl_frame()) showGraphs();
-        showPicture();
-        ++frames;
-    }
-    function cycle(now) {
-        if (paused) {
-            cycling = false;
-            return;
+    function present() {
+        const changed = api._fl_present();
+        if (!changed) return;
+        // The module's memory may have grown: views onto it are made anew.
+        if (!images || images.buffer !== api.HEAPU8.buffer) {
+            images = {
+                buffer: api.HEAPU8.buffer,
+                field: image(api._fl_field_rgba(), field.width, field.height),
+                graphs: GRAPHS.map((id, i) => image(api._fl_graph_rgba(i), byId(id).width, byId(id).height)),
+            };
         }
-        requestAnimationFrame(cycle);
-        if (now - last < FRAME_INTERVAL - 1) return;
-        last = now;
-        frame();
-    }
-    function startCycle() {
-        if (cycling) return;
-        cycling = true;
-        requestAnimationFrame(cycle);
-    }
-
-    // The controls.
-    bars.forEach(({ input }, i) => {
-        input.min = api._fl_scroll_bar_min(i);
-        input.max = api._fl_scroll_bar_max(i);
-        input.step = 1;
-        showPosition(i);
-        input.addEventListener("input", () => {
-            api._fl_set_position(i, Number(input.value));
-            showPosition(i);
+        if (changed & 1) {
+            const first = api._fl_field_first(), last = api._fl_field_last();
+            const left = api._fl_field_left(), right = api._fl_field_right();
+            fieldContext.putImageData(images.field, 0, 0, left, first, right - left + 1, last - first + 1);
+        }
+        graphContexts.forEach((context, i) => {
+            if (changed & (2 << i)) context.putImageData(images.graphs[i], 0, 0);
         });
-    });
-    boxes.forEach((box, i) => {
-        box.checked = api._fl_ticked(i) !== 0;
-        box.addEventListener("change", () => {
-            api._fl_set_ticked(i, box.checked ? 1 : 0);
-            showTicks();
-        });
-    });
-
-    // The canvas pixel under the pointer.
-    function pixel(event) {
-        const r = canvas.getBoundingClientRect();
-        return [Math.floor((event.clientX - r.left) * canvas.width / r.width),
-                Math.floor((event.clientY - r.top) * canvas.height / r.height)];
     }
-    canvas.addEventListener("mousemove", (event) => api._fl_mouse_move(...pixel(event)));
-    // A click with the left button: the pointer moves there, then the market is made.
-    canvas.addEventListener("click", (event) => {
-        if (event.button !== 0) return;
-        api._fl_mouse_move(...pixel(event));
-        api._fl_click();
-        showPicture();
-        showMarketCount();
-    });
-    const attract = byId("Button2");
-    attract.addEventListener("mouseup", () => api._fl_attract_repel());
-    attract.addEventListener("contextmenu", (event) => event.preventDefault());
-    byId("B_delMarkt").addEventListener("click", () => {
-        api._fl_delete_markets();
-        showMarketCount();
-        showGraphs();
-    });
-    byId("ButtonPause").addEventListener("click", () => {
-        paused = !paused;
-        margin.classList.toggle("paused", paused);
-        margin.classList.toggle("running", !paused);
-        if (!paused) startCycle();
-    });
 
-    // Downloads.
-    function download(blob, name) {
-        const url = URL.createObjectURL(blob);
-        const a = document.createElement("a");
-        a.href = url;
-        a.download = name;
-        document.body.append(a);
-        a.click();
-        a.remove();
-        setTimeout(() => URL.revokeObjectURL(url), 10000);
-    }
-    const csv = (body) => new Blob([body], { type: "text/csv;charset=utf-8" });
-    byId("ExportPicture").addEventListener("click", () => canvas.toBlob((blob) => download(blob, "flaechennutzung.png"), "image/png"));
-    byId("ExportCells").addEventListener("click", () => download(csv(text(api._fl_cells_csv())), "zellen.csv"));
-    byId("ExportCurves").addEventListener("click", () => download(csv(text(api._fl_curves_csv())), "kurven.csv"));
+    const cycle = new FlaecheFrames(api, present);
 
-    // Setups: the model reads and writes the file. Its messages name the file
-    // and come worded through api.translate(context, text) when the page sets
-    // it (the English table from the translation file), German otherwise.
-    function cString(s) {
-        const size = api.lengthBytesUTF8(s) + 1;
-        const ptr = api._malloc(size);
-        api.stringToUTF8(s, ptr, size);
-        return ptr;
+    // What the controls show.
+    function showBar(c) {
+        const input = control(c.name);
+        const position = Number(input.value);
+        const label = text(c.bar !== undefined ? api._fl_label(c.bar, separatorPtr) : api._fl_frame_rate_text(position));
+        if (c.bar !== undefined) input.value = api._fl_position(c.bar);
+        const shown = byId(c.valueLabel);
+        shown.textContent = label;
+        shown.dataset.shown = "1";
+        input.setAttribute("aria-valuetext", label);
     }
-    const setupText = () => text(api._fl_setup_text());
-    byId("SaveSetup").addEventListener("click", () =>
-        download(new Blob([setupText()], { type: "application/json" }), "flaechennutzung.json"));
+    function showTicks() {
+        for (const c of rows) if (c.box !== undefined) control(c.name).checked = api._fl_ticked(c.box) !== 0;
+    }
+    // The count keeps its designed "0000" until the markets first change.
+    let shownCount = 0;
+    function showCount(always = false) {
+        const count = api._fl_market_count();
+        if (!always && count === shownCount) return;
+        shownCount = count;
+        byId("Label2").textContent = text(api._fl_market_count_text());
+        byId("Label2").dataset.shown = "1"; // no longer the designed text
+    }
+    // The margin is red while paused; "Pause" stays pressed; a single step is there only then.
+    function showPause() {
+        const paused = api._fl_paused() !== 0;
+        byId("GB_Backgr").classList.toggle("paused", paused);
+        for (const c of rows) {
+            if (c.command === commands.TogglePause) control(c.name).setAttribute("aria-pressed", String(paused));
+            if (c.command === commands.Step) control(c.name).disabled = !paused;
+        }
+    }
+    function say(message, ok = false) {
+        const line = byId("Message");
+        line.textContent = message;
+        line.classList.toggle("ok", ok);
+    }
 
-    // The model's message for a file, or "" when there is none.
-    function modelMessage(name, ask) {
-        const namePtr = cString(name);
-        const result = ask(namePtr);
-        const said = result ? text(result) : "";
-        api._free(namePtr);
-        return said;
-    }
-    // Opens a setup file's bytes as they are; a refused one leaves the session
-    // as it was. The message, or "" when opened.
-    function openSetup(name, bytes) {
-        const problem = modelMessage(name, (namePtr) => {
-            const ptr = api._malloc(Math.max(bytes.length, 1));
-            api.HEAPU8.set(bytes, ptr);
-            const result = api._fl_open_setup(ptr, bytes.length, namePtr);
-            api._free(ptr);
-            return result;
-        });
-        if (problem) return problem;
-        bars.forEach((_, i) => showPosition(i));
+    // After a command or a whole new session: everything it may have changed.
+    function refresh(command) {
+        showPause();
         showTicks();
-        showMarketCount();
-        showGraphs();
-        return "";
+        showCount(command === commands.ClearMarkets || command === undefined);
+        if (command === undefined) for (const c of rows) if (c.bar !== undefined) showBar(c);
+        present();
+        cycle.wake();
     }
-    const setupFile = byId("SetupFile");
-    byId("OpenSetup").addEventListener("click", () => setupFile.click());
-    setupFile.addEventListener("change", async () => {
-        const file = setupFile.files[0];
-        setupFile.value = "";
-        if (!file) return;
-        // Too large a file is refused before it is read.
-        const problem = modelMessage(file.name, (namePtr) => api._fl_setup_size_problem(namePtr, file.size)) ||
-                        openSetup(file.name, new Uint8Array(await file.arrayBuffer()));
-        message.textContent = problem || `„${file.name}“ geöffnet.`;
-        message.classList.toggle("ok", !problem);
+    function run(command) {
+        api._fl_run(command);
+        refresh(command);
+    }
+
+    // The scroll bars: an arrow steps by 1, Page Up and Down by the bar's page.
+    for (const c of rows.filter((r) => r.kind === "ScrollBar")) {
+        const input = control(c.name);
+        input.addEventListener("input", () => {
+            if (c.bar !== undefined) api._fl_set_position(c.bar, Number(input.value));
+            else cycle.setRate(api._fl_frame_rate(Number(input.value)));
+            showBar(c);
+            cycle.wake();
+        });
+        input.addEventListener("keydown", (event) => {
+            if (event.key !== "PageUp" && event.key !== "PageDown") return;
+            event.preventDefault();
+            input.value = Number(input.value) + (event.key === "PageUp" ? c.range[3] : -c.range[3]);
+            input.dispatchEvent(new Event("input"));
+        });
+        showBar(c);
+    }
+    // ?tempo=N starts the frame-rate bar at N frames per second (0: unpaced), as the desktop's --frame-rate.
+    const tempo = new URLSearchParams(location.search).get("tempo");
+    const rateBar = rows.find((r) => r.kind === "ScrollBar" && r.format === "FrameRate");
+    if (tempo !== null && /^\d+$/.test(tempo) && rateBar) {
+        control(rateBar.name).value = api._fl_frame_rate_position(Number(tempo));
+        control(rateBar.name).dispatchEvent(new Event("input"));
+    }
+    for (const c of rows.filter((r) => r.kind === "CheckBox")) {
+        control(c.name).addEventListener("change", (event) => {
+            api._fl_set_ticked(c.box, event.target.checked ? 1 : 0);
+            showTicks();
+            cycle.wake();
+        });
+    }
+    for (const c of rows.filter((r) => r.kind === "Button" && r.command !== undefined)) {
+        const button = control(c.name);
+        if (c.command === commands.ReverseAttraction) {
+            // On the release of any mouse button over it, and never from the keyboard.
+            button.addEventListener("pointerup", () => run(c.command));
+            button.addEventListener("contextmenu", (event) => event.preventDefault());
+        } else {
+            button.addEventListener("click", () => run(c.command));
+        }
+    }
+    // The keys of the table, anywhere in the page, without Ctrl, Alt or Meta.
+    const keyed = new Map(rows.filter((c) => c.key !== undefined).map((c) => [c.key.toUpperCase(), c]));
+    document.addEventListener("keydown", (event) => {
+        if (event.ctrlKey || event.altKey || event.metaKey || !byId("Menu").hidden) return;
+        const c = keyed.get(event.key.toUpperCase());
+        if (!c) return;
+        event.preventDefault();
+        run(c.command);
+    });
+    showPause();
+
+    // The drawing area: the pointer moves with mouse, pen or finger; a click
+    // (press and release of the main button over it) or a tap places a market.
+    const crossHair = byId("CrossHair");
+    field.after(crossHair);
+    Object.assign(crossHair.style, { left: field.style.left, top: field.style.top });
+    function pixel(event) {
+        const r = field.getBoundingClientRect();
+        return [Math.floor((event.clientX - r.left) * field.width / r.width),
+                Math.floor((event.clientY - r.top) * field.height / r.height)];
+    }
+    function placed(ok) {
+        const full = qsTranslate("TMovePlate", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.");
+        if (!ok) say(formatText(full, api._fl_max_markets()));
+        present();
+        showCount();
+        cycle.wake();
+    }
+    let press = null;
+    field.addEventListener("pointermove", (event) => {
+        api._fl_mouse_move(...pixel(event));
+        const far = press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 10;
+        if (far && press.id === event.pointerId) press.moved = true;
+        cycle.wake();
+    });
+    field.addEventListener("pointerdown", (event) => {
+        if (event.button !== 0) return;
+        press = { id: event.pointerId, x: event.clientX, y: event.clientY, moved: false };
+        api._fl_mouse_move(...pixel(event));
+        cycle.wake();
+    });
+    field.addEventListener("pointerup", (event) => {
+        // A long touch that opened the context menu places nothing.
+        if (!press || press.id !== event.pointerId || event.button !== 0 || !byId("Menu").hidden) return;
+        const r = field.getBoundingClientRect();
+        const inside = event.clientX >= r.left && event.clientX < r.right &&
+                       event.clientY >= r.top && event.clientY < r.bottom;
+        // A finger that dragged pushed the markets; only a tap places one.
+        const tap = event.pointerType === "mouse" || !press.moved;
+        press = null;
+        if (!inside || !tap) return;
+        api._fl_mouse_move(...pixel(event));
+        placed(api._fl_click() !== 0);
+    });
+    field.addEventListener("pointercancel", () => { press = null; });
+
+    // The keyboard's cross-hair, drawn as the desktop draws it: a white cross
+    // with a black edge, only while the drawing area has the focus.
+    const ARM = 8;
+    const crossContext = crossHair.getContext("2d");
+    function drawCrossHair() {
+        crossContext.clearRect(0, 0, crossHair.width, crossHair.height);
+        if (document.activeElement !== field) return;
+        const x = api._fl_cross_hair_x(), y = api._fl_cross_hair_y();
+        crossContext.fillStyle = "#000";
+        crossContext.fillRect(x - ARM - 1, y - 1, 2 * ARM + 3, 3);
+        crossContext.fillRect(x - 1, y - ARM - 1, 3, 2 * ARM + 3);
+        crossContext.fillStyle = "#fff";
+        crossContext.fillRect(x - ARM, y, 2 * ARM + 1, 1);
+        crossContext.fillRect(x, y - ARM, 1, 2 * ARM + 1);
+    }
+    field.addEventListener("focus", drawCrossHair);
+    field.addEventListener("blur", drawCrossHair);
+    const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    field.addEventListener("keydown", (event) => {
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        const arrow = ARROWS[event.key];
+        if (arrow) {
+            event.preventDefault();
+            const step = event.shiftKey ? 10 : 1;
+            if (api._fl_move_cross_hair(arrow[0] * step, arrow[1] * step)) drawCrossHair();
+            cycle.wake();
+        } else if (event.key === "Enter" || event.key === " ") {
+            event.preventDefault();
+            placed(api._fl_click_at_cross_hair() !== 0);
+        }
     });
 
-    // The window's keys for them.
-    const keys = { s: "SaveSetup", o: "OpenSetup", e: "ExportPicture" };
-    document.addEventListener("keydown", (event) => {
-        const button = keys[event.key.toLowerCase()];
-        if (!button || !(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
-        event.preventDefault();
-        byId(button).click();
+    // The page's own texts and the table's, in the page's language.
+    const language = byId("Language");
+    const zoom = byId("Zoom");
+    function words() {
+        document.title = qsTranslate("TMovePlate", "Städtisches Flächennutzungsmodell");
+        byId("Title").textContent = document.title;
+        FlaecheLayout.words(table, built);
+        const own = {
+            SaveSetup: qsTranslate("TWeb", "Setup speichern"),
+            OpenSetup: qsTranslate("TWeb", "Setup öffnen …"),
+            ExportPicture: qsTranslate("TWeb", "Zeichenfläche als PNG"),
+            ExportWindow: qsTranslate("TWeb", "Ganzes Fenster als PNG"),
+            ExportCells: qsTranslate("TWeb", "Zellen als CSV"),
+            ExportCurves: qsTranslate("TWeb", "Graphenkurven als CSV"),
+        };
+        const keys = { SaveSetup: "S", OpenSetup: "O", ExportPicture: "E", ExportCells: "D" };
+        for (const [id, caption] of Object.entries(own)) {
+            byId(id).textContent = caption;
+            byId(`Menu_${id}`).textContent = caption;
+            if (keys[id]) byId(id).setAttribute("aria-keyshortcuts", `Control+${keys[id]}`);
+        }
+        byId("Files").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
+        byId("Menu").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
+        byId("ZoomLabel").textContent = qsTranslate("TWeb", "Größe:");
+        byId("LanguageLabel").textContent = qsTranslate("TWeb", "Sprache:");
+        FlaecheFit.words(zoom, FlaecheBoot.language());
+        for (const c of rows) if (c.kind === "ScrollBar") showBar(c);
+        for (const c of rows) if (c.key !== undefined) control(c.name).setAttribute("aria-keyshortcuts", c.key);
+        language.value = FlaecheBoot.language();
+    }
+    language.addEventListener("change", () => {
+        FlaecheBoot.setLanguage(language.value);
+        const url = new URL(location.href);
+        url.searchParams.set("lang", language.value);
+        history.replaceState(history.state, "", url);
+        useSeparator();
+        table = JSON.parse(text(api._fl_controls()));
+        words();
+        FlaecheFit.apply();
     });
+    FlaecheFit.start(table.zoom, zoom);
+    words();
+    FlaecheFit.apply(); // the texts' widths may have changed the block's height
+
+    const fileActions = FlaecheFiles.start(api, () => refresh(), say);
 
     // The graph pictures, fetched once; a graph whose picture cannot be had
     // says so over itself, in the words of the model's reader.
-    await Promise.all(GRAPH_FILES.map(async (file, i) => {
-        let problem;
-        try {
-            const response = await fetch(file);
+    function showProblem(i, problem) {
+        const shown = document.createElement("div");
+        shown.className = "problem";
+        shown.id = `${GRAPHS[i]}_Problem`;
+        shown.textContent = problem;
+        byId(GRAPHS[i]).after(shown);
+        Object.assign(shown.style, { left: byId(GRAPHS[i]).style.left, top: byId(GRAPHS[i]).style.top });
+    }
+    const notLoaded = qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2");
+    const pictures = GRAPH_FILES.map((file, i) => fetch(files[file] ?? file)
+        .then((response) => {
             if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
-            const bytes = new Uint8Array(await response.arrayBuffer());
+            return response.arrayBuffer();
+        })
+        .then((buffer) => {
+            const bytes = new Uint8Array(buffer);
             const ptr = api._malloc(Math.max(bytes.length, 1));
             api.HEAPU8.set(bytes, ptr);
             const nameSize = api.lengthBytesUTF8(file) + 1;
             const namePtr = api._malloc(nameSize);
             api.stringToUTF8(file, namePtr, nameSize);
-            problem = text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length));
+            const problem = text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length));
             api._free(namePtr);
             api._free(ptr);
-        } catch (e) {
-            problem = `Das Bild „${file}“ kann nicht geladen werden: Die Datei wurde nicht gefunden (${e.message}).`;
-        }
-        if (problem) {
-            graphs[i].problem.textContent = problem;
-            graphs[i].problem.hidden = false;
-        }
-    }));
-    showGraphs();
+            if (problem) showProblem(i, problem);
+        }, (e) => showProblem(i, formatText(notLoaded, file,
+                                            formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message)))));
+    Promise.all(pictures).then(() => flaecheReady(api, cycle, fileActions, present, () => table));
+}
 
-    // For the page's own tests and measurements: what has run so far.
+// The page has started: the hooks for its tests, the offline cache, the first frame.
+function flaecheReady(api, cycle, fileActions, present, table) {
+    present();
+
+    // For the page's own tests and measurements.
     window.flaechennutzung = {
-        frames: () => frames,
+        frames: () => cycle.frames,
         modelFrames: () => api._fl_frame_count(),
-        paused: () => paused,
-        setupText,
+        animationFrames: () => cycle.animationFrames,
+        busy: () => cycle.busy,
+        modelBusy: () => cycle.modelBusy,
+        idle: () => api._fl_frame_needed() === 0, // the session needs no frame
+        paused: () => api._fl_paused() !== 0,
+        setupText: fileActions.setupText,
         // One frame, also while paused.
-        step: () => frame(),
+        step: () => {
+            api._fl_frame();
+            present();
+        },
         // The model's texts through this function from now on.
         setTranslation: (translate) => { api.translate = translate; },
+        table,
     };
-    startCycle();
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    document.documentElement.classList.add("started");
+    FlaecheBoot.ready();
     document.documentElement.dataset.ready = "1";
-})();
+    cycle.wake();
+}

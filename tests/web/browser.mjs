@@ -11,7 +11,8 @@ import puppeteer from "puppeteer-core";
 
 const TYPES = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-    ".wasm": "application/wasm", ".bmp": "image/bmp", ".json": "application/json", ".ttf": "font/ttf",
+    ".wasm": "application/wasm", ".bmp": "image/bmp", ".json": "application/json", ".woff2": "font/woff2",
+    ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
 // Serves a folder on a free loopback port.
@@ -28,7 +29,8 @@ export async function serve(root) {
         }
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+    // Closing also ends the open connections, so that nothing more reaches the page.
+    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } };
 }
 
 // Debian's Chromium, headless, with a profile of its own and no traffic but ours.
@@ -48,15 +50,17 @@ export async function launch() {
     return { browser, close };
 }
 
-export async function openPage(browser, url, downloads) {
+// A page in a browser of the given language (German, as the teachers'
+// machines are, by default: tenths with a decimal comma).
+export async function openPage(browser, url, downloads, { language = "de-DE", viewport = { width: 1024, height: 820 } } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 820 });
+    await page.setViewport(viewport);
     const errors = [];
     page.on("pageerror", (e) => errors.push(String(e)));
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-    // German, as the teachers' machines are: tenths with a decimal comma.
     const cdp = await page.createCDPSession();
-    await cdp.send("Emulation.setLocaleOverride", { locale: "de-DE" });
+    await cdp.send("Emulation.setLocaleOverride", { locale: language });
+    await cdp.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: language });
     if (downloads) await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     await page.goto(url);
     await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
@@ -127,30 +131,32 @@ export class Session {
     }
     async modelFrames() { return this.page.evaluate(() => window.flaechennutzung.modelFrames()); }
     async paused() { return this.page.evaluate(() => window.flaechennutzung.paused()); }
-    async canvasOrigin() {
+    // Where a pixel of the drawing area lies on the screen: its middle, as
+    // the page scales the designed layout.
+    async at(x, y) {
         const box = await (await this.page.$("#ImagePaint")).boundingBox();
-        return [box.x, box.y];
+        return [box.x + (x + 0.5) * box.width / 825, box.y + (y + 0.5) * box.height / 530];
     }
     async pause() {
         if (await this.paused()) return;
         await this.page.click("#ButtonPause");
         this.script.push(`frames ${await this.modelFrames()}`);
     }
-    // Runs until at least `frames` more frames have passed, then pauses again.
+    // Runs until at least `frames` more frames have passed, or until the page
+    // needs no more (nothing can change), then pauses again.
     async run(frames) {
         const start = await this.modelFrames();
         await this.page.click("#ButtonPause");
-        await this.page.waitForFunction((n) => window.flaechennutzung.modelFrames() >= n, { timeout: 30000 }, start + frames);
+        await this.page.waitForFunction((n) => window.flaechennutzung.modelFrames() >= n || window.flaechennutzung.idle(),
+                                        { timeout: 30000 }, start + frames);
         await this.pause();
     }
     async click(x, y) {
-        const [left, top] = await this.canvasOrigin();
-        await this.page.mouse.click(left + x + 0.5, top + y + 0.5);
+        await this.page.mouse.click(...await this.at(x, y));
         this.script.push(`click ${x} ${y}`);
     }
     async move(x, y) {
-        const [left, top] = await this.canvasOrigin();
-        await this.page.mouse.move(left + x + 0.5, top + y + 0.5);
+        await this.page.mouse.move(...await this.at(x, y));
         this.script.push(`move ${x} ${y}`);
     }
     // A click on a check box sets the state it did not have; the model's chain

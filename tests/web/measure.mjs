@@ -1,47 +1,102 @@
-// Frames per second of the built page in headless Chromium, with one market and
-// with 1,000, and a screenshot of the page with a few markets.
-//   node measure.mjs SITE [SCREENSHOT.png]
-import { writeFileSync, mkdtempSync, rmSync } from "node:fs";
+// Figures of the built page in headless Chromium, and screenshots:
+//   - the page's weight: every file a first visit loads, gzipped;
+//   - per frame at 1 and at 10,000 moving markets: frames per second, the
+//     page's own time (model frame and handing the pixels to the canvas) and
+//     the CPU time of all Chromium's processes;
+//   - the CPU share of a page that has nothing to do;
+//   - screenshots at 768 × 1024, 1366 × 768 and 1920 × 1080 with a few markets.
+//   node measure.mjs SITE [SCREENSHOT_DIR]
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, openPage, serve, Session } from "./browser.mjs";
 
-const [site, screenshot] = process.argv.slice(2);
+const [site, shots] = process.argv.slice(2);
 const server = await serve(site);
 const chromium = await launch();
 const dir = mkdtempSync(join(tmpdir(), "flaeche-measure-"));
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function rate(page, seconds = 4) {
-    const start = await page.evaluate(() => window.flaechennutzung.frames());
-    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-    const end = await page.evaluate(() => window.flaechennutzung.frames());
-    return (end - start) / seconds;
+// The page's weight: each file as a server sends it gzipped (woff2 and PNG as they are).
+function weight() {
+    let total = 0;
+    for (const f of readdirSync(site)) {
+        if (/\.(gz|br)$/.test(f)) continue;
+        const gz = join(site, `${f}.gz`);
+        total += statSync(readdirSync(site).includes(`${f}.gz`) ? gz : join(site, f)).size;
+    }
+    return total;
+}
+
+// CPU seconds of all of this browser's processes so far.
+function browserCpu() {
+    const profile = chromium.browser.process().spawnargs.find((a) => a.startsWith("--user-data-dir="));
+    let ticks = 0;
+    for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+        try {
+            if (!readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(profile)) continue;
+            const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+            ticks += Number(fields[11]) + Number(fields[12]);
+        } catch { /* ended meanwhile */ }
+    }
+    return ticks / 100;
+}
+
+async function perFrame(page, seconds = 4) {
+    const read = () => page.evaluate(() => [window.flaechennutzung.frames(), window.flaechennutzung.busy(),
+                                            window.flaechennutzung.modelBusy()]);
+    const [frames0, busy0, model0] = await read();
+    const cpu0 = browserCpu();
+    await wait(seconds * 1000);
+    const [frames1, busy1, model1] = await read();
+    const frames = frames1 - frames0;
+    const ms = (v) => (v / frames).toFixed(2);
+    return `${(frames / seconds).toFixed(1)} frames/s, page ${ms(busy1 - busy0)} ms/frame ` +
+           `(model ${ms(model1 - model0)}, pixels to the canvas ${ms(busy1 - busy0 - (model1 - model0))}), ` +
+           `all of Chromium's processes ${ms((browserCpu() - cpu0) * 1000)} ms CPU/frame`;
+}
+
+// A setup of `count` markets moving, in a file to open.
+async function movingMarkets(page, count) {
+    const setup = JSON.parse(await page.evaluate(() => window.flaechennutzung.setupText()));
+    let seed = 1;
+    const next = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
+    setup.check_boxes.CB_moveMarkt = true;
+    setup.markets = Array.from({ length: count }, () => ({
+        x: 10 + next(810), y: 10 + next(515), step_x: next(5) - 2, step_y: next(5) - 2, kind: 0, colour: "#FF0000" }));
+    const path = join(dir, `${count}.json`);
+    writeFileSync(path, JSON.stringify(setup));
+    return path;
 }
 
 try {
+    console.log(`page weight: ${(weight() / 1024).toFixed(1)} KiB gzipped`);
     const { page } = await openPage(chromium.browser, server.url);
     const s = new Session(page);
-    await s.click(400, 265);
-    console.log(`1 market: ${(await rate(page)).toFixed(1)} frames/s`);
+    await wait(3000); // loading settles: fonts, the service worker's cache
+    const cpu0 = browserCpu();
+    await wait(10000);
+    console.log(`idle page: ${((browserCpu() - cpu0) / 10 * 100).toFixed(2)} % of a core, ` +
+                `${await page.evaluate(() => window.flaechennutzung.animationFrames())} animation frames since loading`);
 
-    // 1,000 markets at rest, opened as a setup.
-    const saved = await page.evaluate(() => window.flaechennutzung.setupText());
-    const setup = JSON.parse(saved);
-    let seed = 1;
-    const next = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
-    setup.markets = Array.from({ length: 1000 }, () => ({ x: 10 + next(810), y: 10 + next(515), step_x: 0, step_y: 0, kind: 0, colour: "#FF0000" }));
-    writeFileSync(join(dir, "tausend.json"), JSON.stringify(setup));
-    console.log(await s.upload(join(dir, "tausend.json")));
-    console.log(`1000 markets: ${(await rate(page)).toFixed(1)} frames/s`);
+    for (const count of [1, 10000]) {
+        const message = await s.upload(await movingMarkets(page, count));
+        if (!/geöffnet/.test(message)) throw new Error(message);
+        await wait(500);
+        console.log(`${count} moving: ${await perFrame(page)}`);
+    }
     await page.close();
 
-    if (screenshot) {
-        const { page: shot } = await openPage(chromium.browser, server.url);
-        const t = new Session(shot);
-        for (const [x, y] of [[250, 180], [560, 330], [700, 120]]) await t.click(x, y);
-        await t.toggle("cb_showG");
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        await shot.screenshot({ path: screenshot });
+    if (shots) {
+        for (const [width, height] of [[768, 1024], [1366, 768], [1920, 1080]]) {
+            const { page: shot } = await openPage(chromium.browser, server.url, undefined, { viewport: { width, height } });
+            const t = new Session(shot);
+            for (const [x, y] of [[250, 180], [560, 330], [700, 120]]) await t.click(x, y);
+            await t.toggle("cb_showG");
+            await shot.waitForFunction(() => window.flaechennutzung.idle());
+            await shot.screenshot({ path: join(shots, `${width}x${height}.png`) });
+            await shot.close();
+        }
     }
 } finally {
     await chromium.close();

@@ -8,7 +8,7 @@
 //   FLAECHE_CASES=precision runs only the half-way case, =main all others.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -27,7 +27,7 @@ before(async () => {
     for (const [name, value] of [["FLAECHE_SITE", site], ["FLAECHE_EXPECT", program], ["FLAECHE_RESOURCES", resources],
                                  ["FLAECHE_SETUPS", setups], ["FLAECHE_FIXTURES", fixtures]])
         assert.ok(value && existsSync(value), `${name} must name what the test needs (${value})`);
-    assert.ok(existsSync(join(site, "flaechennutzung.wasm")), `no web build in ${site}: run bash tools/web.sh --build`);
+    assert.ok(readdirSync(site).some((f) => /^flaechennutzung\.\w+\.wasm$/.test(f)), `no web build in ${site}: run bash tools/web.sh --build`);
     server = await serve(site);
     chromium = await launch();
 });
@@ -206,6 +206,10 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
         const png = await s.download("ExportPicture", dir, "flaechennutzung.png");
         assert.equal((await s.download("Control+s", dir, "flaechennutzung.json")).toString("utf8"), saved, "Ctrl+S saves");
         assert.ok((await s.download("Control+e", dir, "flaechennutzung.png")).equals(png), "Ctrl+E exports the picture");
+        assert.equal((await s.download("Control+d", dir, "zellen.csv")).toString("utf8"), cells, "Ctrl+D exports the cells");
+        // The whole window, at its designed size.
+        const window = await s.download("ExportWindow", dir, "fenster.png");
+        assert.deepEqual([window.readUInt32BE(16), window.readUInt32BE(20)], [993, 721]);
         const json = JSON.parse(saved);
         assert.deepEqual(Object.keys(json), ["format", "version", "scroll_bars", "check_boxes", "markets", "random_state", "attract_sign", "mouse"]);
         assert.equal(json.format, "flaechennutzung-setup");
@@ -265,10 +269,22 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
             const held = JSON.parse(c.bytes.toString("utf8").replace(/^\uFEFF/, ""));
             const shown = await page.evaluate(() => Object.fromEntries(
                 [...document.querySelectorAll("input")].filter((e) => e.id).map((e) => [e.id, e.type === "checkbox" ? e.checked : Number(e.value)])));
-            const { SetupFile, ...controls } = shown;
-            assert.deepEqual(controls, { ...held.scroll_bars, ...held.check_boxes }, c.what);
+            const expected = { ...held.scroll_bars, ...held.check_boxes };
+            const controls = Object.fromEntries(Object.keys(expected).map((name) => [name, shown[name]]));
+            assert.deepEqual(controls, expected, c.what);
             assert.equal(await s.text("Label2"), String(held.markets.length), c.what);
         }
+
+        // The drawing area's context menu has the same actions (the right click moves the pointer there).
+        await page.click("#ImagePaint", { button: "right" });
+        assert.equal(await page.$eval("#Menu", (e) => e.hidden), false);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Menu_SaveSetup");
+        await page.keyboard.press("Escape");
+        assert.equal(await page.$eval("#Menu", (e) => e.hidden), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImagePaint");
+        const now = (await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8");
+        await page.click("#ImagePaint", { button: "right" });
+        assert.equal((await s.download("Menu_SaveSetup", dir, "flaechennutzung.json")).toString("utf8"), now, "the menu saves");
         assert.deepEqual(errors, []);
     } finally {
         await page.close();
@@ -282,13 +298,18 @@ test("setups save and open as on the desktop; exports are the model's", { skip: 
 test("graph pictures are read as on the desktop; a refused one says why over its graph", { skip: cases === "precision" }, async () => {
     const dir = mkdtempSync(join(tmpdir(), "flaeche-site-"));
     cpSync(site, dir, { recursive: true });
+    // The built site names each picture with its version (Graph2.1a2b3c4d5e.bmp).
+    const built = (stem) => join(dir, readdirSync(dir).find((f) => new RegExp(`^${stem}\\.\\w+\\.bmp$`).test(f)));
     const graph2 = readFileSync(join(resources, "Graph2.bmp"));
-    writeFileSync(join(dir, "Graph2.bmp"), graph2.subarray(0, graph2.length - 10 * 392));
-    cpSync(new URL("../fuzz/corpus/picture_fuzzer/rle8_7x3_complete.bmp", import.meta.url), join(dir, "Graph3.bmp"));
+    writeFileSync(built("Graph2"), graph2.subarray(0, graph2.length - 10 * 392));
+    cpSync(new URL("../fuzz/corpus/picture_fuzzer/rle8_7x3_complete.bmp", import.meta.url), built("Graph3"));
     const local = await serve(dir);
     const { page, errors } = await openPage(chromium.browser, local.url);
     try {
-        const problem = (i) => page.$eval(`#Graph${i}_Problem`, (e) => (e.hidden ? null : e.textContent));
+        const problem = (i) => page.evaluate((id) => {
+            const shown = document.getElementById(id);
+            return shown && !shown.hidden ? shown.textContent : null;
+        }, `Graph${i}_Problem`);
         assert.equal(await problem(1), null);
         assert.equal(await problem(2), "Das Bild „Graph2.bmp“ kann nicht geladen werden: Die Datei ist unvollständig: " +
             `Für alle Pixel braucht sie ${graph2.length - 2} Bytes, sie enthält nur ${graph2.length - 10 * 392}.`);

@@ -1,0 +1,328 @@
+// The page as a user meets it, in headless Chromium: the keyboard alone, the
+// English page, a finger, no frames while nothing can change, accessibility,
+// offline after one visit, plain words where the program cannot load, and
+// the server's compression and cache headers.
+//   node --test page.test.mjs   with FLAECHE_SITE (the built page)
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { launch, openPage, serve, Session } from "./browser.mjs";
+
+const site = process.env.FLAECHE_SITE;
+let server, chromium;
+before(async () => {
+    assert.ok(site && readdirSync(site).some((f) => /^flaechennutzung\.\w+\.wasm$/.test(f)), `no web build in ${site}`);
+    server = await serve(site);
+    chromium = await launch();
+});
+after(async () => {
+    await chromium?.close();
+    server?.close();
+});
+
+const hook = (page, name) => page.evaluate((n) => window.flaechennutzung[n](), name);
+const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+test("a lesson with the keyboard alone", async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    try {
+        // Tab walks the table's keyboard order; no control has a positive tabindex.
+        const table = await hook(page, "table");
+        const order = table.controls.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab).map((c) => c.name)
+            .filter((name) => name !== "B_Einzelschritt"); // enabled only while paused
+        const visited = [];
+        for (let i = 0; i < order.length; ++i) {
+            await page.keyboard.press("Tab");
+            visited.push(await page.evaluate(() => document.activeElement.id || document.activeElement.closest("[id]")?.id));
+        }
+        assert.deepEqual(visited.slice(0, order.length), order);
+        assert.equal(await page.$$eval("[tabindex]", (all) => all.filter((e) => e.tabIndex > 0).length), 0);
+
+        // To the drawing area; the cross-hair starts in its middle and shows only there.
+        while (await page.evaluate(() => document.activeElement.id) !== "ImagePaint") await page.keyboard.press("Tab");
+        const crossHair = (x, y) => page.$eval("#CrossHair", (c, [x, y]) => [...c.getContext("2d").getImageData(x, y, 1, 1).data], [x, y]);
+        for (const _ of [1, 2, 3]) await page.keyboard.press("ArrowRight");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.up("Shift");
+        assert.deepEqual(await crossHair(415, 275), [255, 255, 255, 255], "white at the cross-hair");
+        assert.deepEqual(await crossHair(415, 276 + 8), [0, 0, 0, 255], "a black edge at its arm's end");
+        await page.keyboard.press("Enter");
+        assert.equal(await text(page, "Label2"), "1");
+        const market = JSON.parse(await hook(page, "setupText")).markets[0];
+        assert.deepEqual([market.x, market.y], [415, 275]);
+        await page.keyboard.press("Space");
+        assert.equal(await text(page, "Label2"), "2");
+
+        // P pauses: the margin turns red, "Pause" stays pressed, a single step is there.
+        await page.keyboard.press("p");
+        assert.equal(await page.$eval("#GB_Backgr", (e) => getComputedStyle(e).backgroundColor), "rgb(255, 0, 0)");
+        assert.equal(await page.$eval("#ButtonPause", (e) => e.getAttribute("aria-pressed")), "true");
+        assert.equal(await page.$eval("#B_Einzelschritt", (e) => e.disabled), false);
+        // N runs exactly one frame.
+        const frames = await hook(page, "modelFrames");
+        await page.keyboard.press("n");
+        await page.waitForFunction((n) => window.flaechennutzung.modelFrames() > n, {}, frames);
+        await page.waitForFunction(() => window.flaechennutzung.idle());
+        assert.equal(await hook(page, "modelFrames"), frames + 1);
+        // M ticks motion; Delete clears the markets.
+        await page.keyboard.press("m");
+        assert.equal(await page.$eval("#CB_moveMarkt", (e) => e.checked), true);
+        await page.keyboard.press("Delete");
+        assert.equal(await text(page, "Label2"), "0");
+        // The cross-hair leaves with the focus.
+        await page.keyboard.press("Tab");
+        assert.deepEqual(await crossHair(415, 275), [0, 0, 0, 0]);
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+    }
+});
+
+test("English in an English browser and on request; German on request; the switch", async () => {
+    const cases = [
+        ["en-US", "", "en", "Markets:", "0.6"],
+        ["de-DE", "?lang=en", "en", "Markets:", "0.6"],
+        ["en-GB", "?lang=de", "de", "Anzahl Märkte:", "0,6"],
+        ["fr-FR", "", "de", "Anzahl Märkte:", "0,6"],
+    ];
+    for (const [language, query, lang, count, decay] of cases) {
+        const { page, errors } = await openPage(chromium.browser, server.url + query, undefined, { language });
+        try {
+            const shown = [await page.$eval("html", (e) => e.lang), await text(page, "Label1"), await text(page, "Lbl_PreisAb")];
+            assert.deepEqual(shown, [lang, count, decay], `${language} ${query}`);
+            assert.equal(await page.evaluate(() => document.body.innerText.includes("____")), false, "every value label is filled");
+            if (lang === "de") {
+                assert.equal(await text(page, "B_delMarkt"), "Märkte löschen");
+                assert.equal(await page.$eval("#SB_Tempo", (e) => e.getAttribute("aria-label")), "Tempo");
+            } else {
+                assert.equal(await text(page, "B_delMarkt"), "Clear markets");
+                assert.equal(await text(page, "SaveSetup"), "Save setup");
+                assert.equal(await page.$eval("#ImagePaint", (e) => e.getAttribute("aria-label")), "Drawing area");
+            }
+            assert.deepEqual(errors, []);
+        } finally {
+            await page.close();
+        }
+    }
+    // The visible switch rewords the page at once and keeps the choice in the address.
+    const { page } = await openPage(chromium.browser, server.url);
+    try {
+        await new Session(page).click(100, 100);
+        await page.select("#Language", "en");
+        assert.equal(await text(page, "Label2"), "1", "the count stays");
+        assert.equal(await page.$eval("html", (e) => e.lang), "en");
+        assert.equal(await text(page, "Label1"), "Markets:");
+        assert.equal(await page.$eval("#SB_KundSens", (e) => e.getAttribute("aria-valuetext")), "2");
+        assert.equal(await text(page, "Lbl_PreisAb"), "0.6");
+        assert.match(page.url(), /[?&]lang=en\b/);
+    } finally {
+        await page.close();
+    }
+});
+
+test("a finger: a tap places a market, a swipe pushes the pointer and leaves the page where it is", async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url, undefined,
+                                            { viewport: { width: 768, height: 1024, hasTouch: true, isMobile: true } });
+    const s = new Session(page);
+    try {
+        const address = page.url();
+        const history = await page.evaluate(() => history.length);
+        await page.touchscreen.tap(...await s.at(300, 200));
+        assert.equal(await text(page, "Label2"), "1");
+        // A swipe across the field, right to left as "back" would be.
+        const [x0, y0] = await s.at(700, 300);
+        const [x1] = await s.at(50, 300);
+        await page.touchscreen.touchStart(x0, y0);
+        for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(x0 + (x1 - x0) * i / 10, y0);
+        await page.touchscreen.touchEnd();
+        assert.equal(await text(page, "Label2"), "1", "a swipe places no market");
+        const mouse = JSON.parse(await hook(page, "setupText")).mouse;
+        assert.ok(Math.abs(mouse.x - 50) <= 2 && Math.abs(mouse.y - 300) <= 1, `the pointer followed the finger: ${JSON.stringify(mouse)}`);
+        assert.equal(page.url(), address);
+        assert.equal(await page.evaluate(() => history.length), history);
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+        assert.equal(await page.$eval("#ImagePaint", (e) => getComputedStyle(e).touchAction), "none");
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+    }
+});
+
+test("no frame at all while nothing can change or while paused", async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    const s = new Session(page);
+    const quiet = async (what) => {
+        await page.waitForFunction(() => window.flaechennutzung.idle());
+        // A callback asked for before the last change may still come once.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const before = [await hook(page, "animationFrames"), await hook(page, "modelFrames")];
+        await pause(2000);
+        assert.deepEqual([await hook(page, "animationFrames"), await hook(page, "modelFrames")], before, what);
+    };
+    try {
+        await quiet("at start");
+        await s.click(200, 200);
+        await quiet("one market at rest");
+        await s.toggle("CB_moveMarkt");
+        const moving = await hook(page, "modelFrames");
+        await page.waitForFunction((n) => window.flaechennutzung.modelFrames() > n + 5, {}, moving);
+        await page.click("#ButtonPause");
+        await quiet("paused with moving markets");
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+    }
+});
+
+test("axe-core finds nothing critical or serious, in German and in English", async () => {
+    const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+    for (const query of ["?lang=de", "?lang=en"]) {
+        const { page } = await openPage(chromium.browser, server.url + query);
+        try {
+            await new Session(page).click(400, 300);
+            await page.addScriptTag({ content: axe });
+            const violations = await page.evaluate(async () => (await window.axe.run()).violations
+                .filter((v) => v.impact === "critical" || v.impact === "serious")
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+            assert.deepEqual(violations, [], query);
+            // One heading, and the page's landmarks.
+            assert.equal(await page.$$eval("h1, h2, h3, h4, h5, h6", (all) => all.length), 1);
+            assert.deepEqual(await page.$$eval("main, footer", (all) => all.map((e) => e.tagName)), ["MAIN", "FOOTER"]);
+        } finally {
+            await page.close();
+        }
+    }
+});
+
+test("the page can be installed, and reloads without the network after one visit", async () => {
+    const own = await serve(site);
+    const { page, errors } = await openPage(chromium.browser, own.url);
+    try {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+        const cdp = await page.createCDPSession();
+        assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+        own.close();
+        await page.reload({ timeout: 15000 });
+        await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
+        assert.equal(await text(page, "Label2"), "0000");
+        await new Session(page).click(100, 100);
+        assert.equal(await text(page, "Label2"), "1");
+        assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
+    } finally {
+        await page.close();
+        own.close();
+    }
+});
+
+test("plain words where the program cannot load: a file address, no WebAssembly, a missing module", async () => {
+    const failure = async (url, language, before) => {
+        const page = await chromium.browser.newPage();
+        try {
+            if (before) await page.evaluateOnNewDocument(before);
+            const cdp = await page.createCDPSession();
+            await cdp.send("Emulation.setUserAgentOverride", { userAgent: await chromium.browser.userAgent(), acceptLanguage: language });
+            await page.goto(url);
+            await page.waitForFunction(() => !document.getElementById("Failure").hidden, { timeout: 15000 });
+            assert.equal(await page.$("#ScrollBar1"), null, "no controls without the program");
+            return await text(page, "Failure");
+        } finally {
+            await page.close();
+        }
+    };
+    assert.match(await failure(`file://${join(site, "index.html")}`, "de-DE"), /nur über einen Webserver/);
+    assert.match(await failure(`file://${join(site, "index.html")}`, "en-US"), /only from a web server/);
+
+    // A browser without WebAssembly.
+    const withoutWasm = () => { delete globalThis.WebAssembly; };
+    assert.match(await failure(server.url, "de-DE", withoutWasm), /kennt kein WebAssembly/);
+
+    const copy = mkdtempSync(join(tmpdir(), "flaeche-site-"));
+    cpSync(site, copy, { recursive: true, filter: (from) => !/\.wasm(\.gz|\.br)?$/.test(from) });
+    const broken = await serve(copy);
+    try {
+        assert.match(await failure(broken.url, "de-DE"), /„flaechennutzung\.\w+\.wasm“ kann nicht geladen werden/);
+        assert.match(await failure(broken.url, "en-US"), /“flaechennutzung\.\w+\.wasm” cannot be loaded/);
+    } finally {
+        broken.close();
+        rmSync(copy, { recursive: true, force: true });
+    }
+});
+
+test("the server sends the compressed copies and cache headers", async () => {
+    const port = await new Promise((resolve) => {
+        const probe = createServer().listen(0, "127.0.0.1", () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+    const python = spawn("/usr/bin/python3", [join(import.meta.dirname, "../../web/tools/serve.py"), site, String(port)], { stdio: "ignore" });
+    try {
+        const get = async (path, encoding) => {
+            for (let i = 0; ; ++i) {
+                try {
+                    const response = await fetch(`http://127.0.0.1:${port}/${path}`, { headers: { "Accept-Encoding": encoding } });
+                    await response.arrayBuffer();
+                    return response.headers;
+                } catch (e) {
+                    if (i > 100) throw e;
+                    await pause(50);
+                }
+            }
+        };
+        const page = await get("", "gzip, br");
+        assert.deepEqual([page.get("content-encoding"), page.get("cache-control")], ["br", "no-cache"]);
+        const wasm = readdirSync(site).find((f) => f.endsWith(".wasm"));
+        const module = await get(wasm, "gzip");
+        assert.deepEqual([module.get("content-encoding"), module.get("content-type"), module.get("cache-control")],
+                         ["gzip", "application/wasm", "public, max-age=31536000, immutable"]);
+        assert.equal((await get("sw.js", "identity")).get("cache-control"), "no-cache");
+    } finally {
+        python.kill();
+    }
+});
+
+test("the designed block fits every screen whole, and the zoom steps scale it", async () => {
+    for (const [width, height] of [[768, 1024], [1024, 768], [1366, 768], [1920, 1080]]) {
+        const { page } = await openPage(chromium.browser, server.url, undefined, { viewport: { width, height } });
+        try {
+            const box = await page.$eval("#block", (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });
+            assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= width + 0.5 && box[3] <= height + 0.5, `${width}×${height}: ${box}`);
+            // Fit fills the screen in one direction.
+            assert.ok(box[2] - box[0] >= width - 1 || box[3] - box[1] >= height - 1, `${width}×${height} fills: ${box}`);
+            assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]), [width, height]);
+            // Enlarged, the pixels stay sharp; shrunk, smoothed, so that no line of one pixel is lost.
+            const scale = (box[2] - box[0]) / 993;
+            assert.equal(await page.$eval("#ImagePaint", (e) => getComputedStyle(e).imageRendering), scale >= 1 ? "pixelated" : "auto");
+            if (width === 1920) {
+                // Enlarged for a projector's touch screen, every control is a target of at least 24 × 24.
+                const small = await page.evaluate(() => [...document.querySelectorAll("#client button:not([role]), #client input")]
+                    .filter((e) => {
+                        // A check box's target is its label; a button's reaches beyond its box
+                        // (probed a pixel within its edges, as hit tests round to whole pixels).
+                        const target = e.type === "checkbox" ? e.closest("label") : e;
+                        const r = target.getBoundingClientRect();
+                        if (e.type === "range") return r.width < 24 || r.height < 24;
+                        const [x, y] = [r.left + r.width / 2, r.top + r.height / 2];
+                        const hits = (dy) => target.contains(document.elementFromPoint(x, y + dy));
+                        return r.width < 24 || !(hits(-11) && hits(11));
+                    }).map((e) => e.id));
+                assert.deepEqual(small, []);
+                await page.select("#Zoom", "200");
+                const wide = await page.$eval("#ImagePaint", (e) => e.getBoundingClientRect().width);
+                assert.equal(wide, 2 * 825);
+                assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) > width, "the page scrolls at 200 %");
+                await page.select("#Zoom", "fit");
+            }
+        } finally {
+            await page.close();
+        }
+    }
+});

@@ -1,0 +1,79 @@
+// The first script of the page, in the oldest JavaScript: it chooses the
+// page's language, words its texts, and says in plain words when the program
+// cannot run here (opened as a file, a browser without WebAssembly, the
+// module missing or broken), so that no empty controls stand without a word.
+(function () {
+    "use strict";
+    var LANGUAGES = ["de", "en"];
+
+    function supported(tag) {
+        var code = String(tag || "").toLowerCase().split("-")[0];
+        return LANGUAGES.indexOf(code) >= 0 ? code : null;
+    }
+
+    // ?lang= first, then the browser's languages in their order; German otherwise.
+    function chosenLanguage() {
+        var match = /[?&]lang=([^&#]*)/.exec(location.search);
+        var asked = match && supported(decodeURIComponent(match[1]));
+        if (asked) return asked;
+        var wanted = navigator.languages || [navigator.language];
+        for (var i = 0; i < wanted.length; ++i) {
+            var found = supported(wanted[i]);
+            if (found) return found;
+        }
+        return "de";
+    }
+
+    var language = chosenLanguage();
+    var texts = window.FlaecheTexts || {};
+
+    // A German text of the page or the engine in the page's language.
+    window.qsTranslate = function (context, text) {
+        var table = texts[language];
+        var worded = table && table[context + "\u0004" + text];
+        return worded || text;
+    };
+    // %1 to %9 replaced at once, as the engine's FormatText does.
+    window.formatText = function (pattern) {
+        var args = arguments;
+        return pattern.replace(/%([1-9])/g, function (whole, n) {
+            return Number(n) < args.length ? String(args[Number(n)]) : whole;
+        });
+    };
+
+    var ready = false;
+    var failure = document.getElementById("Failure");
+
+    function fail(text) {
+        if (ready) return;
+        failure.textContent = text;
+        failure.hidden = false;
+        document.documentElement.className += " failed";
+    }
+
+    window.FlaecheBoot = {
+        language: function () { return language; },
+        setLanguage: function (code) {
+            language = supported(code) || "de";
+            document.documentElement.lang = language;
+        },
+        fail: fail,
+        ready: function () { ready = true; },
+        ok: true,
+    };
+    document.documentElement.lang = language;
+
+    if (location.protocol === "file:") {
+        fail(qsTranslate("TWeb", "Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/."));
+        window.FlaecheBoot.ok = false;
+    } else if (typeof WebAssembly !== "object" || typeof Promise !== "function" || typeof fetch !== "function") {
+        fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
+        window.FlaecheBoot.ok = false;
+    } else {
+        // A later script this browser cannot read.
+        window.addEventListener("error", function (event) {
+            if (event.error instanceof SyntaxError || /SyntaxError/.test(String(event.message)))
+                fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
+        });
+    }
+})();

@@ -1,0 +1,135 @@
+// Setups and exports, as the window's file actions have them: buttons below
+// the client area, the same keys (Ctrl+S, Ctrl+O, Ctrl+E, Ctrl+D) and a
+// context menu on the drawing area; downloads and an upload.
+"use strict";
+
+const FlaecheFiles = (() => {
+    const byId = (id) => document.getElementById(id);
+
+    function download(blob, name) {
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement("a");
+        a.href = url;
+        a.download = name;
+        document.body.append(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+    }
+
+    // api: the module; opened(): the session changed as a whole; say(text, ok): the message line.
+    function start(api, opened, say) {
+        const text = (ptr) => api.UTF8ToString(ptr);
+        const csv = (body) => new Blob([body], { type: "text/csv;charset=utf-8" });
+
+        // Setups: the model reads and writes the file; its messages name the
+        // file and come worded in the page's language.
+        function cString(value) {
+            const size = api.lengthBytesUTF8(value) + 1;
+            const ptr = api._malloc(size);
+            api.stringToUTF8(value, ptr, size);
+            return ptr;
+        }
+        const setupText = () => text(api._fl_setup_text());
+        // The model's message for a file, or "" when there is none.
+        function modelMessage(name, ask) {
+            const namePtr = cString(name);
+            const result = ask(namePtr);
+            const said = result ? text(result) : "";
+            api._free(namePtr);
+            return said;
+        }
+        // Opens a setup file's bytes as they are; a refused one leaves the
+        // session as it was. The message, or "" when opened.
+        function openSetup(name, bytes) {
+            const problem = modelMessage(name, (namePtr) => {
+                const ptr = api._malloc(Math.max(bytes.length, 1));
+                api.HEAPU8.set(bytes, ptr);
+                const result = api._fl_open_setup(ptr, bytes.length, namePtr);
+                api._free(ptr);
+                return result;
+            });
+            if (!problem) opened();
+            return problem;
+        }
+
+        const setupFile = byId("SetupFile");
+        const openedText = qsTranslate("TWeb", "„%1“ geöffnet.");
+        const report = (name, problem) => say(problem || formatText(openedText, name), !problem);
+        setupFile.addEventListener("change", () => {
+            const file = setupFile.files[0];
+            setupFile.value = "";
+            if (!file) return;
+            // Too large a file is refused before it is read.
+            const tooLarge = modelMessage(file.name, (namePtr) => api._fl_setup_size_problem(namePtr, file.size));
+            if (tooLarge) report(file.name, tooLarge);
+            else file.arrayBuffer().then((body) => report(file.name, openSetup(file.name, new Uint8Array(body))));
+        });
+
+        const actions = {
+            SaveSetup: () => download(new Blob([setupText()], { type: "application/json" }), "flaechennutzung.json"),
+            OpenSetup: () => setupFile.click(),
+            ExportPicture: () => byId("ImagePaint").toBlob((blob) => download(blob, "flaechennutzung.png"), "image/png"),
+            ExportWindow: () => FlaecheSnapshot.png(byId("client")).then(
+                (blob) => download(blob, "fenster.png"),
+                () => say(qsTranslate("TWeb", "Das Bild des Fensters kann nicht erstellt werden."))),
+            ExportCells: () => download(csv(text(api._fl_cells_csv())), "zellen.csv"),
+            ExportCurves: () => download(csv(text(api._fl_curves_csv())), "kurven.csv"),
+        };
+        for (const [id, action] of Object.entries(actions)) byId(id).addEventListener("click", action);
+
+        // The window's keys; Ctrl+D exports the cells, the data the desktop's dialog offers first.
+        const keys = { s: "SaveSetup", o: "OpenSetup", e: "ExportPicture", d: "ExportCells" };
+        document.addEventListener("keydown", (event) => {
+            const id = keys[event.key.toLowerCase()];
+            if (!id || !(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
+            event.preventDefault();
+            actions[id]();
+        });
+
+        startMenu(actions);
+        return { setupText };
+    }
+
+    // The drawing area's context menu (right click, a long touch, the menu
+    // key): the same actions; arrows move in it, Escape closes it.
+    function startMenu(actions) {
+        const menu = byId("Menu");
+        const area = byId("ImagePaint");
+        const items = [...menu.querySelectorAll("[role=menuitem]")];
+        const close = (refocus) => {
+            if (menu.hidden) return;
+            menu.hidden = true;
+            if (refocus) area.focus();
+        };
+        area.addEventListener("contextmenu", (event) => {
+            event.preventDefault();
+            const block = byId("block").getBoundingClientRect();
+            const scale = FlaecheFit.scale();
+            menu.style.left = `${(event.clientX - block.left) / scale}px`;
+            menu.style.top = `${(event.clientY - block.top) / scale}px`;
+            menu.hidden = false;
+            items[0].focus();
+        });
+        for (const item of items) {
+            item.addEventListener("click", () => {
+                close(true);
+                actions[item.dataset.action]();
+            });
+        }
+        menu.addEventListener("keydown", (event) => {
+            const at = items.indexOf(document.activeElement);
+            if (event.key === "Escape" || event.key === "Tab") {
+                event.preventDefault();
+                close(true);
+            } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+                event.preventDefault();
+                items[(at + (event.key === "ArrowDown" ? 1 : items.length - 1)) % items.length].focus();
+            }
+            event.stopPropagation();
+        });
+        document.addEventListener("pointerdown", (event) => { if (!menu.contains(event.target)) close(false); });
+    }
+
+    return { start };
+})();

@@ -105,10 +105,20 @@ bool TSimulation::NextFrameCanDiffer() const
     return changed_ || (Ticked(TCheckBoxId::CB_moveMarkt) && !markets_.Empty());
 }
 
+// A picture of the size the graph had keeps its bitmaps, so that what shows
+// them keeps showing them.
 void TSimulation::SetGraphPicture(size_t graph, const TBitmap* picture)
 {
-    graphPlain_[graph] = picture ? CopyOf(*picture) : nullptr;
-    graphShown_[graph] = picture ? CopyOf(*picture) : nullptr;
+    std::unique_ptr<TBitmap>& plain = graphPlain_[graph];
+    std::unique_ptr<TBitmap>& shown = graphShown_[graph];
+    const TSurface* from = picture ? &picture->Surface : nullptr;
+    if (from && plain && plain->Surface.Width() == from->Width() && plain->Surface.Height() == from->Height()) {
+        CopyRect(*from, plain->Surface, from->Width(), from->Height());
+        CopyRect(*from, shown->Surface, from->Width(), from->Height());
+    } else {
+        plain = picture ? CopyOf(*picture) : nullptr;
+        shown = picture ? CopyOf(*picture) : nullptr;
+    }
     changed_ = true;
 }
 

@@ -78,7 +78,7 @@ TMovePlate::TMovePlate(int frameRate)
                               [this] { return client_->grab().toImage(); });
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
     ShowTempo();
-    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+    ShowGraphs();
     const QRect place = OuterPlace();
     move(place.topLeft());
     resize(place.size());
@@ -241,7 +241,7 @@ void TMovePlate::RunFrame()
     TStopwatch watch(frameTimes_.Present);
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     if (!graphs) return;
-    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+    ShowGraphs();
     ShowGraphProblems();
 }
 
@@ -251,8 +251,16 @@ void TMovePlate::WatchPictures()
     if (picturesLookedAt_.isValid() && picturesLookedAt_.elapsed() < PictureWatchInterval) return;
     graphFiles_->Refresh(TGraphPicture::TClock::now());
     picturesLookedAt_.start();
+    ShowGraphs(); // a new picture is another bitmap: the old one is gone
     ShowGraphProblems();
     cycle_->Wake();
+}
+
+// What the graphs show: the simulation's pictures, which a new picture file
+// replaces by bitmaps of its own.
+void TMovePlate::ShowGraphs()
+{
+    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
 }
 
 // At most one message per graph, shown while its file keeps failing and gone
@@ -297,7 +305,7 @@ void TMovePlate::ShowAllControls()
     }
     ShowTicks();
     ShowMarketCount();
-    for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+    ShowGraphs();
     cycle_->Wake();
 }
 
@@ -345,7 +353,7 @@ void TMovePlate::Run(TCommand command)
     case TCommand::TogglePause: ShowPause(); break;
     case TCommand::ClearMarkets:
         ShowMarketCount();
-        for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
+        ShowGraphs();
         break;
     case TCommand::ToggleMotion: ShowTicks(); break;
     case TCommand::ResetParameters: ShowAllControls(); break;

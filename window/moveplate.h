@@ -70,6 +70,7 @@ private:
     // and handed to the controls.
     void RunFrame();
     void WatchPictures();
+    void ShowGraphs();
     void ShowGraphProblems();
 
     // What the controls show of the session.

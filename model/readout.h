@@ -11,7 +11,7 @@
 
 namespace model {
 
-// "Zelle 4, 0: t = 24 (Markt 1); V = 65, C = 24, Bid-Preis 31, Bodenpreis 35"
+// "Zelle 4, 0: t = 24, Markt 1; V = 65, C = 24, Bid-Preis 31, Bodenpreis 35"
 // with the values as the last frame left them, markets counted from 1; a cell
 // that is a usable site says so, one with no market near says that instead of
 // its market. Empty for no cell (the pointer off the field).

@@ -13,7 +13,7 @@ TEST(Readout, SaysTheCellsValuesInOneLine)
     s.CreateMarketAt(3, 3);
     s.Frame();
     EXPECT_EQ(ReadoutText(CellAt(s, 27, 3), Untranslated),
-              "Zelle 4, 0: t = 24 (Markt 1); V = 65, C = 24, Bid-Preis 31, Bodenpreis 35");
+              "Zelle 4, 0: t = 24, Markt 1; V = 65, C = 24, Bid-Preis 31, Bodenpreis 35");
     // The first cell whose bid price equals its land price, along row 0.
     std::optional<TCellReadout> usable;
     for (int32_t x = 3; x < 825 && !usable; x += 6)
@@ -21,8 +21,9 @@ TEST(Readout, SaysTheCellsValuesInOneLine)
     ASSERT_TRUE(usable);
     EXPECT_EQ(ReadoutText(usable, Untranslated),
               "Zelle " + std::to_string(usable->Column) + ", 0: t = " + std::to_string(usable->Distance) +
-                  " (Markt 1); V = " + std::to_string(usable->Umsatz) + ", C = " + std::to_string(usable->ProdKost) +
-                  ", Bid-Preis = Bodenpreis " + std::to_string(usable->BodenPreis) + ": möglicher Nutzungsstandort");
+                  ", Markt 1; V = " + std::to_string(usable->Umsatz) + ", C = " + std::to_string(usable->ProdKost) +
+                  ", Bid-Preis " + std::to_string(usable->BidPr) + ", Bodenpreis " + std::to_string(usable->BodenPreis) +
+                  ": möglicher Nutzungsstandort");
     EXPECT_EQ(ReadoutText(std::nullopt, Untranslated), "");
     TSimulation empty;
     empty.Frame();

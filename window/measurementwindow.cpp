@@ -58,6 +58,7 @@ TMeasurementWindow::TMeasurementWindow(model::TSession& session, QWidget* parent
     show_ = action(tr("Messreihe…"), QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(record_, &QAction::triggered, this, &TMeasurementWindow::Record);
     connect(show_, &QAction::triggered, this, &TMeasurementWindow::ShowWindow);
+    addAction(record_); // R records here too
 
     setObjectName(QStringLiteral("Messreihe"));
     setWindowTitle(tr("Messreihe"));
@@ -151,13 +152,21 @@ void TMeasurementWindow::Record()
             [](const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); })));
     RowsChanged();
     table_->scrollToBottom();
-    if (session_.Measurements().size() == 1) ShowWindow();
+    // The first row shows the window beside the main one, which keeps the keys
+    // for the next rows.
+    if (session_.Measurements().size() == 1 && !isVisible()) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        parentWidget()->activateWindow(); // where the platform activates it all the same
+    }
 }
 
 void TMeasurementWindow::ShowWindow()
 {
     show();
     raise();
+    activateWindow();
 }
 
 void TMeasurementWindow::RowsChanged()

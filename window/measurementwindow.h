@@ -29,9 +29,10 @@ public:
 
     QAction* RecordAction() const { return record_; }
     QAction* ShowAction() const { return show_; }
-    // "Messwert aufnehmen": a row of the last frame; the window opens with the first.
+    // "Messwert aufnehmen": a row of the last frame; the window opens with the
+    // first, without taking the keys from the main window.
     void Record();
-    // "Messreihe…": the window, in front.
+    // "Messreihe…": the window, in front, with the keys.
     void ShowWindow();
 
     // The session's rows have changed: the table and the chart show them anew.

@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "„Link“: Das ist keine Setup-Datei dieses Programms."}),
     [](const testing::TestParamInfo<TBadLink>& info) { return info.param.Name; });
 
+// Inflating stops soon after the limit: a bomb never takes its whole size.
+TEST(SituationLink, InflatingStopsAtTheLimit)
+{
+    const auto inflated = Inflate(Deflate(std::string(64 * 1024 * 1024, ' ')), 1024 * 1024);
+    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(inflated));
+    EXPECT_EQ(std::get<TLinkProblem>(inflated).Kind, TLinkProblemKind::TooLarge);
+    EXPECT_LT(std::get<TLinkProblem>(inflated).Size, 2u * 1024 * 1024);
+}
+
 TEST(SituationLink, NeedsAPageAddressAndAShortEnoughSetup)
 {
     const auto none = MakeLink({}, "  #s=", Deflate);

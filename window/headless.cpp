@@ -34,8 +34,8 @@ void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& er
     }
 }
 
-} // namespace
-
+// What the user does, through the session's commands as the window's controls
+// call them. Whether it could be done.
 bool Act(model::TSession& session, const THeadlessAction& action)
 {
     switch (action.Kind) {
@@ -48,11 +48,14 @@ bool Act(model::TSession& session, const THeadlessAction& action)
     return true;
 }
 
+// The message for an action that could not be done.
 QString ActionFailure(const THeadlessAction& action)
 {
     return QStringLiteral("--market %1,%2: ").arg(action.X).arg(action.Y) +
            QString::fromStdString(model::MarketsFullText(Translate));
 }
+
+} // namespace
 
 int RunHeadless(const TOptions& options, QTextStream& errors)
 {

@@ -107,6 +107,11 @@ TMovePlate::~TMovePlate()
 {
     delete cycle_; // no frame after this
     cycle_ = nullptr;
+    // Closing the window moves the focus: nothing reads the session, gone by then.
+    delete readout_;
+    readout_ = nullptr;
+    delete measurements_;
+    measurements_ = nullptr;
     controls_->Image(TControlId::ImagePaint)->ShowPicture(nullptr);
     for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(nullptr);
 }

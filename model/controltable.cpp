@@ -93,6 +93,17 @@ constexpr TControlDesign Image(TControlId id, std::string_view name, TControlId 
     return c;
 }
 
+// The values of the cell under the pointer or the cross-hair (model/readout.h),
+// in the free line above the right column of check boxes: empty while neither
+// is on the field. Its text never grows beyond the designed width.
+constexpr TControlDesign Readout()
+{
+    TControlDesign c = Label(Label_Readout, "Label_Readout", Window, 300, 570, 555, nullptr);
+    c.AccessibleName = QT_TRANSLATE_NOOP("TMovePlate", "Werte der Zelle");
+    c.Description = QT_TRANSLATE_NOOP("TMovePlate", "Die Werte der Zelle unter dem Mauszeiger oder unter dem Fadenkreuz.");
+    return c;
+}
+
 // The market count: "0000" until the first market is created.
 constexpr TControlDesign MarketCount()
 {
@@ -225,6 +236,7 @@ constexpr std::array<TControlDesign, ControlCount> Table{{
     Box(cb_showG, 300, 588, 319, TCheckBoxId::cb_showG, 19,
         QT_TRANSLATE_NOOP("TMovePlate", "Bereich der Daten für die Graphen anzeigen = helle Linie"),
         QT_TRANSLATE_NOOP("TMovePlate", "Eine helle Linie über den Zellen, die die Graphen zeigen.")),
+    Readout(),
 }};
 
 // Every row stands at the place of its id, and every control of the

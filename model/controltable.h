@@ -29,6 +29,7 @@ enum class TControlId : uint8_t {
     GroupBox1, lbl_MaxPrText, Lbl_MaxPr, lbl_preisAbnText, Lbl_PreisAb, Label7, Sb_MaxPr, Sb_PreisAb,
     Label_Tempo, SB_Tempo, Lbl_Tempo, B_Einzelschritt,
     cb_nutzSto, cb_showG,
+    Label_Readout,
     Window, // the window's client area: the parent of the top-level controls, no row of its own
 };
 inline constexpr size_t ControlCount = static_cast<size_t>(TControlId::Window);

@@ -27,6 +27,26 @@ TFieldFigures FieldFigures(const TSimulation& simulation)
     return f;
 }
 
+double FigureValue(const TFieldFigures& f, size_t figure)
+{
+    switch (figure) {
+    case 0: return f.Markets;
+    case 1: return f.UsableSites;
+    case 2: return f.RingRadiusMean;
+    case 3: return f.RingRadiusMax;
+    case 4: return f.AffordableCells;
+    case 5: return f.AffordableShare;
+    case 6: return f.MaxLandPrice;
+    case 7: return f.MeanBidPrice;
+    default: return 0;
+    }
+}
+
+std::string FigureText(const TFieldFigures& figures, size_t figure)
+{
+    return NumberText(FigureValue(figures, figure));
+}
+
 std::optional<TCellReadout> CellAt(const TSimulation& simulation, int32_t x, int32_t y)
 {
     const TGrid& grid = simulation.Grid();

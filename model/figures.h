@@ -5,9 +5,13 @@
 
 #include "grid.h"
 #include "simulation.h"
+#include "texts.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace model {
 
@@ -26,6 +30,29 @@ struct TFieldFigures {
 };
 
 TFieldFigures FieldFigures(const TSimulation& simulation);
+
+// The figures' names, in the order of the struct: the columns of every table.
+inline constexpr size_t FigureCount = 8;
+inline constexpr std::array<std::string_view, FigureCount> FigureNames{
+    "markets",        "usable_sites",    "ring_radius_mean", "ring_radius_max",
+    "affordable_cells", "affordable_share", "max_land_price", "mean_bid_price"};
+// What the window calls them (German, marked for translation), in that order.
+inline constexpr std::array<const char*, FigureCount> FigureCaptions{
+    QT_TRANSLATE_NOOP("TMeasurements", "Märkte"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Nutzungsstandorte"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius (Mittel)"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius (max.)"),
+    QT_TRANSLATE_NOOP("TMeasurements", "bezahlbare Zellen"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Anteil bezahlbar"),
+    QT_TRANSLATE_NOOP("TMeasurements", "höchster Bodenpreis"),
+    QT_TRANSLATE_NOOP("TMeasurements", "mittlerer Bid-Preis"),
+};
+
+// A figure by its place in FigureNames.
+double FigureValue(const TFieldFigures& figures, size_t figure);
+// Its text in tables: whole numbers in digits, the others as the shortest
+// decimal that reads back to the same double.
+std::string FigureText(const TFieldFigures& figures, size_t figure);
 
 // One cell as the last frame left it.
 struct TCellReadout {

@@ -10,6 +10,12 @@ std::string MarketsFullText(const TTranslate& wording)
                       {NumberText(MaxMarkets)});
 }
 
+std::string MeasurementsFullText(const TTranslate& wording)
+{
+    return FormatText(wording("TSession", QT_TRANSLATE_NOOP("TSession", "Die Messreihe hat schon %1 Zeilen; mehr kann ein Setup nicht aufnehmen.")),
+                      {NumberText(double(MaxMeasurements))});
+}
+
 TSession::TSession(TDrawingArea area)
     : simulation_(area), crossHair_{area.Width / 2, area.Height / 2}
 {
@@ -83,6 +89,28 @@ void TSession::Frame()
 {
     stepAsked_ = false;
     simulation_.Frame();
+    frameControls_ = simulation_.Controls();
+}
+
+void TSession::Open(const TSituation& situation)
+{
+    simulation_.Open(situation.Setup);
+    measurements_ = situation.Measurements;
+}
+
+TRecorded TSession::RecordMeasurement()
+{
+    if (measurements_.size() >= MaxMeasurements) return TRecorded::Full;
+    measurements_.push_back({frameControls_, FieldFigures(simulation_)});
+    return TRecorded::Recorded;
+}
+
+void TSession::DeleteMeasurements(size_t first, size_t count)
+{
+    first = std::min(first, measurements_.size());
+    count = std::min(count, measurements_.size() - first);
+    const auto at = measurements_.begin() + static_cast<std::ptrdiff_t>(first);
+    measurements_.erase(at, at + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace model

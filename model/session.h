@@ -5,6 +5,8 @@
 #pragma once
 
 #include "controltable.h"
+#include "measurements.h"
+#include "setupcodec.h"
 #include "simulation.h"
 
 #include <cstdint>
@@ -15,9 +17,14 @@ namespace model {
 // What a command to place a market came to.
 enum class TPlaced { Placed, Full };
 
+// What a command to record a measurement came to.
+enum class TRecorded { Recorded, Full };
+
 // What the front ends say when a market is refused because the session holds
 // the most markets a setup may hold.
 std::string MarketsFullText(const TTranslate& wording);
+// The same for a measurement beyond the most a setup may hold.
+std::string MeasurementsFullText(const TTranslate& wording);
 
 class TSession {
 public:
@@ -57,8 +64,19 @@ public:
     // A scroll bar or check box of the simulation, as the user sets it.
     bool SetPosition(TScrollBarId bar, int32_t position) { return simulation_.SetPosition(bar, position); }
     void SetTicked(TCheckBoxId box, bool ticked) { simulation_.SetTicked(box, ticked); }
-    // A saved situation back, exactly; the pause stays as it is.
+    // A saved situation back, exactly; the pause stays as it is. A setup alone
+    // keeps the measurements.
     void Open(const TSetup& setup) { simulation_.Open(setup); }
+    void Open(const TSituation& situation);
+    // The setup and the measurements, as a setup file keeps them.
+    TSituation Situation() const { return {simulation_.Setup(), measurements_}; }
+
+    // "Messwert aufnehmen": the settings of the last frame and the figures of
+    // the field it left, as a new row of the Messreihe.
+    TRecorded RecordMeasurement();
+    const TMeasurements& Measurements() const { return measurements_; }
+    // Removes the rows [first, first + count).
+    void DeleteMeasurements(size_t first, size_t count);
 
     // The frame cycle: whether a frame is due (running, or a single step asked
     // for), and whether it can paint anything new.
@@ -72,6 +90,8 @@ private:
     bool paused_ = false;
     bool stepAsked_ = false;
     TPoint crossHair_;
+    TControls frameControls_ = TControls::Designed(); // those of the last frame
+    TMeasurements measurements_;
 };
 
 } // namespace model

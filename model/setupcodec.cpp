@@ -2,6 +2,7 @@
 
 #include "setupjson.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -156,14 +157,35 @@ struct TReach {
 };
 
 // The version: a whole number from 1 on, and not newer than this program's.
-void ReadVersion(TReader& r, const TPlace& root)
+int ReadVersion(TReader& r, const TPlace& root)
 {
     const double version = r.Number(root, {"version"});
-    if (r.Failed()) return;
-    if (!(std::trunc(version) == version && version >= 1 && version <= std::numeric_limits<int32_t>::max()))
-        return r.Fail(TSetupProblemKind::VersionInvalid, "version");
+    if (r.Failed()) return 0;
+    if (!(std::trunc(version) == version && version >= 1 && version <= std::numeric_limits<int32_t>::max())) {
+        r.Fail(TSetupProblemKind::VersionInvalid, "version");
+        return 0;
+    }
     if (version > SetupFormatVersion)
         r.Fail(TSetupProblemKind::VersionNewer, "version", version, OldestSetupFormatVersion, SetupFormatVersion);
+    return static_cast<int>(version);
+}
+
+// "scroll_bars" and "check_boxes" of an object: every position within its
+// bar's range, every tick true or false, at most one display box ticked.
+TControls ReadControls(TReader& r, const TPlace& object)
+{
+    TControls controls;
+    const TPlace bars = r.Object(object, "scroll_bars");
+    for (size_t i = 0; i < ScrollBarCount; ++i) {
+        const TScrollBarDesign& design = ScrollBarDesigns[i];
+        controls.Positions[i] = r.Whole(bars, {design.Name}, design.Min, design.Max);
+    }
+    const TPlace boxes = r.Object(object, "check_boxes");
+    for (size_t i = 0; i < CheckBoxCount; ++i) controls.Ticked[i] = r.Boolean(boxes, {CheckBoxDesigns[i].Name});
+    const int displays = controls.IsTicked(TCheckBoxId::cb_bidPrice) + controls.IsTicked(TCheckBoxId::CB_ProdKost) +
+                         controls.IsTicked(TCheckBoxId::cb_Umsatz);
+    if (displays > 1) r.Fail(TSetupProblemKind::DisplayBoxesTogether, boxes.Path);
+    return controls;
 }
 
 void ReadMarkets(TReader& r, const TPlace& root, const TDrawingArea& area, std::vector<TMarketState>& markets)
@@ -196,17 +218,7 @@ void ReadMarkets(TReader& r, const TPlace& root, const TDrawingArea& area, std::
 TSetup ReadVersion1(TReader& r, const TPlace& root, const TDrawingArea& area)
 {
     TSetup setup;
-    const TPlace bars = r.Object(root, "scroll_bars");
-    for (size_t i = 0; i < ScrollBarCount; ++i) {
-        const TScrollBarDesign& design = ScrollBarDesigns[i];
-        setup.Controls.Positions[i] = r.Whole(bars, {design.Name}, design.Min, design.Max);
-    }
-    const TPlace boxes = r.Object(root, "check_boxes");
-    for (size_t i = 0; i < CheckBoxCount; ++i) setup.Controls.Ticked[i] = r.Boolean(boxes, {CheckBoxDesigns[i].Name});
-    const int displays = setup.Controls.IsTicked(TCheckBoxId::cb_bidPrice) +
-                         setup.Controls.IsTicked(TCheckBoxId::CB_ProdKost) +
-                         setup.Controls.IsTicked(TCheckBoxId::cb_Umsatz);
-    if (displays > 1) r.Fail(TSetupProblemKind::DisplayBoxesTogether, "check_boxes");
+    setup.Controls = ReadControls(r, root);
     ReadMarkets(r, root, area, setup.Markets);
     setup.RandomState = r.Whole(root, {"random_state"}, uint32_t{0}, std::numeric_limits<uint32_t>::max());
     const double sign = r.Whole(root, {"attract_sign"});
@@ -217,6 +229,42 @@ TSetup ReadVersion1(TReader& r, const TPlace& root, const TDrawingArea& area)
     setup.MouseX = r.Whole(mouse, {"x"}, low, high);
     setup.MouseY = r.Whole(mouse, {"y"}, low, high);
     return setup;
+}
+
+// The figures of a measurement, each within what a field can have.
+TFieldFigures ReadFigures(TReader& r, const TPlace& object)
+{
+    constexpr int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    const TPlace p = r.Object(object, "figures");
+    TFieldFigures f;
+    f.Markets = r.Whole(p, {FigureNames[0]}, int32_t{0}, MaxMarkets);
+    f.UsableSites = r.Whole(p, {FigureNames[1]}, int32_t{0}, most);
+    f.RingRadiusMean = r.Number(p, {FigureNames[2]}, 0, 1000);
+    f.RingRadiusMax = r.Whole(p, {FigureNames[3]}, int32_t{0}, int32_t{1000});
+    f.AffordableCells = r.Whole(p, {FigureNames[4]}, int32_t{0}, most);
+    f.AffordableShare = r.Number(p, {FigureNames[5]}, 0, 1);
+    f.MaxLandPrice = r.Whole(p, {FigureNames[6]}, least, most);
+    f.MeanBidPrice = r.Number(p, {FigureNames[7]}, least, most);
+    return f;
+}
+
+// Version 2: "measurements", a list of rows; none when the key is missing.
+void ReadMeasurements(TReader& r, const TPlace& root, TMeasurements& rows)
+{
+    const TJson* list = r.Member(root, "measurements", false);
+    if (!list) return;
+    if (!list->is_array()) return r.Fail(TSetupProblemKind::NotList, "measurements");
+    if (list->size() > MaxMeasurements)
+        return r.Fail(TSetupProblemKind::TooManyMeasurements, "measurements", double(list->size()), 0, double(MaxMeasurements));
+    rows.reserve(list->size());
+    for (size_t i = 0; i < list->size() && !r.Failed(); ++i) {
+        const TPlace m{&(*list)[i], "measurements[" + std::to_string(i) + "]"};
+        if (!m.Value->is_object()) return r.Fail(TSetupProblemKind::NotObject, m.Path);
+        TMeasurement row;
+        row.Controls = ReadControls(r, m);
+        row.Figures = ReadFigures(r, m);
+        rows.push_back(row);
+    }
 }
 
 // ---- Writing
@@ -246,8 +294,23 @@ constexpr size_t WorstMarketLine = [] {
     for (const std::string_view text : MarketText) size += text.size();
     return size;
 }();
-static_assert(1024 + MaxSetupMarkets * WorstMarketLine <= MaxSetupFileSize,
-              "every setup of at most MaxSetupMarkets markets opens again");
+
+// A measurement's line: {"scroll_bars": {…}, "check_boxes": {…}, "figures": {…}}.
+constexpr std::string_view MeasurementText[] = {"        {\"scroll_bars\": {", "}, \"check_boxes\": {",
+                                                "}, \"figures\": {", "}}"};
+
+// The longest a measurement's line can be: each key quoted with ": " and ", ",
+// positions in 11 characters, ticks in 5, figures in 24, and ",\n".
+constexpr size_t WorstMeasurementLine = [] {
+    size_t size = 2;
+    for (const std::string_view text : MeasurementText) size += text.size();
+    for (const TScrollBarDesign& d : ScrollBarDesigns) size += d.Name.size() + 6 + 11;
+    for (const TCheckBoxDesign& d : CheckBoxDesigns) size += d.Name.size() + 6 + 5;
+    for (const std::string_view name : FigureNames) size += name.size() + 6 + 24;
+    return size;
+}();
+static_assert(1024 + MaxSetupMarkets * WorstMarketLine + MaxMeasurements * WorstMeasurementLine <= MaxSetupFileSize,
+              "every setup of at most MaxSetupMarkets markets and MaxMeasurements measurements opens again");
 
 void AppendMarket(std::string& out, const TMarketState& m)
 {
@@ -266,6 +329,36 @@ void AppendMarket(std::string& out, const TMarketState& m)
     out += MarketText[6];
 }
 
+// `"name": value` pairs, separated by ", ".
+template <class T, class Name> void AppendPairs(std::string& out, const Name& names, const T& value)
+{
+    for (size_t i = 0; i < std::size(names); ++i) {
+        out += i ? ", \"" : "\"";
+        out += names[i];
+        out += "\": ";
+        value(i);
+    }
+}
+
+void AppendMeasurement(std::string& out, const TMeasurement& m)
+{
+    std::array<std::string_view, ScrollBarCount> bars;
+    std::array<std::string_view, CheckBoxCount> boxes;
+    for (size_t i = 0; i < ScrollBarCount; ++i) bars[i] = ScrollBarDesigns[i].Name;
+    for (size_t i = 0; i < CheckBoxCount; ++i) boxes[i] = CheckBoxDesigns[i].Name;
+    out += MeasurementText[0];
+    AppendPairs(out, bars, [&](size_t i) { Append(out, int64_t{m.Controls.Positions[i]}); });
+    out += MeasurementText[1];
+    AppendPairs(out, boxes, [&](size_t i) { out += m.Controls.Ticked[i] ? "true" : "false"; });
+    out += MeasurementText[2];
+    AppendPairs(out, FigureNames, [&](size_t i) {
+        const double value = FigureValue(m.Figures, i);
+        if (std::trunc(value) == value && std::fabs(value) < 1e15) Append(out, static_cast<int64_t>(value));
+        else Append(out, value);
+    });
+    out += MeasurementText[3];
+}
+
 } // namespace
 
 std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size)
@@ -274,7 +367,7 @@ std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size)
     return TSetupProblem{TSetupProblemKind::FileTooLarge, {}, double(size), 0, double(MaxSetupFileSize)};
 }
 
-std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area)
+std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, const TDrawingArea& area)
 {
     if (auto problem = CheckSetupFileSize(text.size())) return *problem;
     std::variant<TJson, TSetupProblem> parsed = ParseSetupJson(text);
@@ -287,20 +380,33 @@ std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDraw
 
     TReader r;
     const TPlace top{&root, {}};
-    ReadVersion(r, top);
-    const TSetup setup = ReadVersion1(r, top, area);
+    const int version = ReadVersion(r, top);
+    TSituation situation;
+    situation.Setup = ReadVersion1(r, top, area);
+    if (version >= 2) ReadMeasurements(r, top, situation.Measurements);
     if (r.Failed()) return r.Problem();
-    return setup;
+    return situation;
 }
 
-std::string WriteSetup(const TSetup& setup)
+std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area)
 {
+    std::variant<TSituation, TSetupProblem> read = ReadSituation(text, area);
+    if (auto* problem = std::get_if<TSetupProblem>(&read)) return std::move(*problem);
+    return std::move(std::get<TSituation>(read).Setup);
+}
+
+std::string WriteSetup(const TSetup& setup) { return WriteSituation({setup, {}}); }
+
+std::string WriteSituation(const TSituation& situation)
+{
+    const TSetup& setup = situation.Setup;
+    const TMeasurements& rows = situation.Measurements;
     std::string out;
-    out.reserve(1024 + setup.Markets.size() * 96);
+    out.reserve(1024 + setup.Markets.size() * 96 + rows.size() * 400);
     out += "{\n    \"format\": \"";
     out += SetupFormatName;
     out += "\",\n    \"version\": ";
-    Append(out, int64_t{SetupFormatVersion});
+    Append(out, int64_t{rows.empty() ? 1 : 2});
     out += ",\n    \"scroll_bars\": {\n";
     for (size_t i = 0; i < ScrollBarCount; ++i) {
         out += "        \"";
@@ -330,7 +436,16 @@ std::string WriteSetup(const TSetup& setup)
     Append(out, int64_t{setup.MouseX});
     out += ", \"y\": ";
     Append(out, int64_t{setup.MouseY});
-    out += "}\n}\n";
+    out += "}";
+    if (!rows.empty()) {
+        out += ",\n    \"measurements\": [";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            out += i ? ",\n" : "\n";
+            AppendMeasurement(out, rows[i]);
+        }
+        out += "\n    ]";
+    }
+    out += "\n}\n";
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the window, the headless front end and the web page.
 #pragma once
 
+#include "measurements.h"
 #include "setupproblem.h"
 #include "simulation.h"
 
@@ -16,8 +17,10 @@
 namespace model {
 
 inline constexpr std::string_view SetupFormatName = "flaechennutzung-setup";
-// The version written; files of every version from the oldest on are read.
-inline constexpr int SetupFormatVersion = 1;
+// The newest version, written when the session has measurements (version 2
+// adds them); a setup without any is written as version 1, which every
+// program since the first reads. Files of every version from the oldest on are read.
+inline constexpr int SetupFormatVersion = 2;
 inline constexpr int OldestSetupFormatVersion = 1;
 
 // The most markets a setup may hold: as many as a session holds.
@@ -26,6 +29,13 @@ inline constexpr size_t MaxSetupMarkets = MaxMarkets;
 // be in, up to MaxSetupMarkets markets, is written smaller (setupcodec.cpp).
 inline constexpr uint64_t MaxSetupFileSize = 16 * 1024 * 1024;
 
+// What a setup file holds: the setup, and the measurements of the session.
+struct TSituation {
+    TSetup Setup;
+    TMeasurements Measurements;
+    bool operator==(const TSituation&) const = default;
+};
+
 // FileTooLarge for a file of this many bytes, if it is too large.
 std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size);
 
@@ -33,11 +43,15 @@ std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size);
 // problem in the order of reading. Positions may lie up to one step outside
 // the wrap rectangle, where motion can leave a market for a frame; steps are
 // no wider than the rectangle.
+std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, const TDrawingArea& area = {});
+// The setup alone, for a front end that keeps no measurements.
 std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area = {});
 
-// The file's text of a setup the simulation can be in: version
-// SetupFormatVersion, indented, one market a line, steps as the shortest
-// decimal that reads back to the same double.
+// The file's text of a situation the session can be in: version 1 without
+// measurements, version 2 with them (at most MaxMeasurements), indented, one
+// market and one measurement a line, steps as the shortest decimal that reads
+// back to the same double.
+std::string WriteSituation(const TSituation& situation);
 std::string WriteSetup(const TSetup& setup);
 
 } // namespace model

@@ -54,6 +54,8 @@ std::string ProblemText(const TSetupProblem& p, const TTranslate& translate)
         return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist %2, erlaubt sind %3 bis %4."), {p.Path, value, low, high});
     case TSetupProblemKind::TooManyMarkets:
         return say(QT_TRANSLATE_NOOP("TSetupFile", "Die Datei enthält %1 Märkte, höchstens %2 sind erlaubt."), {value, high});
+    case TSetupProblemKind::TooManyMeasurements:
+        return say(QT_TRANSLATE_NOOP("TSetupFile", "Die Datei enthält %1 Messwerte, höchstens %2 sind erlaubt."), {value, high});
     case TSetupProblemKind::DisplayBoxesTogether:
         return say(QT_TRANSLATE_NOOP("TSetupFile", "Von cb_bidPrice, CB_ProdKost und cb_Umsatz darf höchstens eines angekreuzt sein."), {});
     case TSetupProblemKind::UnknownKind:

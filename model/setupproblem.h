@@ -30,6 +30,7 @@ enum class TSetupProblemKind {
     NotColour,            // Path: no "#RRGGBB"
     OutOfRange,           // Path; Value, Low, High
     TooManyMarkets,       // Path; Value: the count; High: the most allowed
+    TooManyMeasurements,  // Path; Value: the count; High: the most allowed
     DisplayBoxesTogether, // more than one of the three display boxes ticked
     UnknownKind,          // Path; Value: a market's kind other than 0, 1, 2
     AttractSignInvalid,   // Path; Value: other than 1 and -1

@@ -6,8 +6,9 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config nlohmann-json3-dev
+    g++ make cmake pkg-config nlohmann-json3-dev zlib1g-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-charts-dev libqt6charts6 libqt6opengl6-dev # Qt Charts's CMake files need the OpenGL ones, which it does not pull in
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
@@ -20,7 +21,7 @@ elif [ "${1:-}" = "--tests" ]; then
         xvfb libx11-dev libxtst-dev
         clang libclang-rt-14-dev
         g++-aarch64-linux-gnu qemu-user
-        desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils
+        desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils parallel
         "${web[@]}" chromium nodejs
     )
     # npm comes with some builds of Node.js, and from Debian's package otherwise.

@@ -74,6 +74,10 @@
         <source>Daten exportieren</source>
         <translation>Export data</translation>
     </message>
+    <message>
+        <source>Messreihe als CSV (*.csv)</source>
+        <translation>Measurement series as CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>TFileError</name>
@@ -175,6 +179,241 @@
     <message>
         <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>
         <translation>flaechennutzung: %1 of %2 frames computed</translation>
+    </message>
+    <message>
+        <source>flaechennutzung: %1 von %2 Läufen gerechnet</source>
+        <translation>flaechennutzung: %1 of %2 runs computed</translation>
+    </message>
+    <message>
+        <source>flaechennutzung: abgebrochen; die Tabelle enthält die %1 fertigen von %2 Läufen.</source>
+        <translation>flaechennutzung: stopped; the table holds the %1 finished of %2 runs.</translation>
+    </message>
+</context>
+<context>
+    <name>TLink</name>
+    <message>
+        <source>Für einen Link fehlt die Adresse der Webseite.</source>
+        <translation>A link needs the address of the web page.</translation>
+    </message>
+    <message>
+        <source>Der Link wäre %1 Zeichen lang, höchstens %2 sind möglich; das Setup lässt sich als Datei speichern.</source>
+        <translation>The link would be %1 characters long, at most %2 are possible; the setup can be saved as a file.</translation>
+    </message>
+    <message>
+        <source>Der Link ist %1 Zeichen lang; ein Link auf ein Setup hat höchstens %2.</source>
+        <translation>The link is %1 characters long; a link to a setup has at most %2.</translation>
+    </message>
+    <message>
+        <source>Das ist kein Link auf ein Setup: Nach dem # fehlt „s=“.</source>
+        <translation>This is no link to a setup: “s=” is missing after the #.</translation>
+    </message>
+    <message>
+        <source>Der Link ist beschädigt: Nach „s=“ stehen Zeichen, die kein Link dieses Programms enthält.</source>
+        <translation>The link is damaged: after “s=” there are characters that no link of this program holds.</translation>
+    </message>
+    <message>
+        <source>Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken.</source>
+        <translation>The link is damaged or incomplete: its data cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>Die Daten des Links sind entpackt größer als ein Setup sein darf (höchstens %1 Bytes).</source>
+        <translation>The link’s data, unpacked, are larger than a setup may be (at most %1 bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>TLinkActions</name>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Link öffnen…</source>
+        <translation>Open link…</translation>
+    </message>
+    <message>
+        <source>Für einen Link braucht das Programm die Adresse der Webseite, die das Modell zeigt. Sie wird einmal beim Start angegeben und gemerkt, zum Beispiel:
+flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</source>
+        <translation>For a link the program needs the address of the web page that shows the model. It is given once at start and remembered, for example:
+flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</translation>
+    </message>
+    <message>
+        <source>Der Link zu dieser Situation (%1 Zeichen) ist in der Zwischenablage.</source>
+        <translation>The link to this situation (%1 characters) is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Link öffnen</source>
+        <translation>Open link</translation>
+    </message>
+    <message>
+        <source>Link zu einer Situation:</source>
+        <translation>Link to a situation:</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasurementWindow</name>
+    <message>
+        <source>Messwert aufnehmen</source>
+        <translation>Record measurement</translation>
+    </message>
+    <message>
+        <source>Messreihe…</source>
+        <translation>Measurement series…</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Zeilen löschen</source>
+        <translation>Delete rows</translation>
+    </message>
+    <message>
+        <source>Löscht die ausgewählten Zeilen (Entf).</source>
+        <translation>Deletes the selected rows (Delete).</translation>
+    </message>
+    <message>
+        <source>x-Achse</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y-Achse</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 über %2</source>
+        <translation>%1 against %2</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je aufgenommenem Messwert: die Parameter, die Kontrollkästchen und die Kennzahlen.</source>
+        <translation>One row per recorded measurement: the parameters, the check boxes and the figures.</translation>
+    </message>
+    <message>
+        <source>Die Spalte, die das Diagramm nach rechts aufträgt.</source>
+        <translation>The column the chart plots to the right.</translation>
+    </message>
+    <message>
+        <source>Die Spalte, die das Diagramm nach oben aufträgt.</source>
+        <translation>The column the chart plots upwards.</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Die gewählte Spalte über der anderen, ein Punkt je Messwert.</source>
+        <translation>The chosen column against the other, one point per measurement.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasurements</name>
+    <message>
+        <source>Märkte</source>
+        <translation>Markets</translation>
+    </message>
+    <message>
+        <source>Nutzungsstandorte</source>
+        <translation>Usable sites</translation>
+    </message>
+    <message>
+        <source>Ringradius (Mittel)</source>
+        <translation>Ring radius (mean)</translation>
+    </message>
+    <message>
+        <source>Ringradius (max.)</source>
+        <translation>Ring radius (max.)</translation>
+    </message>
+    <message>
+        <source>bezahlbare Zellen</source>
+        <translation>Affordable cells</translation>
+    </message>
+    <message>
+        <source>Anteil bezahlbar</source>
+        <translation>Share affordable</translation>
+    </message>
+    <message>
+        <source>höchster Bodenpreis</source>
+        <translation>Highest land price</translation>
+    </message>
+    <message>
+        <source>mittlerer Bid-Preis</source>
+        <translation>Mean bid price</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>vtrans</source>
+        <translation>vtrans</translation>
+    </message>
+    <message>
+        <source>vkund</source>
+        <translation>vkund</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>mp</source>
+        <translation>mp</translation>
+    </message>
+    <message>
+        <source>vpt</source>
+        <translation>vpt</translation>
+    </message>
+    <message>
+        <source>Mausradius</source>
+        <translation>Mouse radius</translation>
+    </message>
+    <message>
+        <source>Umsatz</source>
+        <translation>Revenue</translation>
+    </message>
+    <message>
+        <source>Produktionskosten</source>
+        <translation>Production cost</translation>
+    </message>
+    <message>
+        <source>Bid-Preis</source>
+        <translation>Bid price</translation>
+    </message>
+    <message>
+        <source>Distanzen</source>
+        <translation>Distances</translation>
+    </message>
+    <message>
+        <source>Nutzungsstandorte anzeigen</source>
+        <translation>Show usable sites</translation>
+    </message>
+    <message>
+        <source>Graphenbereich</source>
+        <translation>Graphs’ range</translation>
+    </message>
+    <message>
+        <source>Märkte bewegen</source>
+        <translation>Move markets</translation>
     </message>
 </context>
 <context>
@@ -293,7 +532,7 @@
     </message>
     <message>
         <source>Bereich der Daten für die Graphen anzeigen = helle Linie</source>
-        <translation>Show the range of the graphs&apos; data = light line</translation>
+        <translation>Show the range of the graphs' data = light line</translation>
     </message>
     <message>
         <source>max</source>
@@ -421,7 +660,7 @@
     </message>
     <message>
         <source>Der halbe Umsatz entlang der Zeile des ersten Markts.</source>
-        <translation>Half the revenue along the first market&apos;s row.</translation>
+        <translation>Half the revenue along the first market's row.</translation>
     </message>
     <message>
         <source>Produktionskostenkurve</source>
@@ -429,7 +668,7 @@
     </message>
     <message>
         <source>Die Produktionskosten entlang der Zeile des ersten Markts.</source>
-        <translation>The production cost along the first market&apos;s row.</translation>
+        <translation>The production cost along the first market's row.</translation>
     </message>
     <message>
         <source>Bid-Preis- und Bodenpreiskurve</source>
@@ -437,7 +676,7 @@
     </message>
     <message>
         <source>Bid-Preis und Bodenpreis entlang der Zeile des ersten Markts.</source>
-        <translation>Bid price and land price along the first market&apos;s row.</translation>
+        <translation>Bid price and land price along the first market's row.</translation>
     </message>
     <message>
         <source>Anzahl Märkte</source>
@@ -446,6 +685,14 @@
     <message>
         <source>%1 Es wird weiter versucht.</source>
         <translation>%1 The program keeps trying.</translation>
+    </message>
+    <message>
+        <source>Werte der Zelle</source>
+        <translation>Values of the cell</translation>
+    </message>
+    <message>
+        <source>Die Werte der Zelle unter dem Mauszeiger oder unter dem Fadenkreuz.</source>
+        <translation>The values of the cell under the mouse pointer or under the cross-hair.</translation>
     </message>
     <message>
         <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
@@ -519,10 +766,55 @@
         <translation>Only one output can go to standard output (-), not %1 and %2.</translation>
     </message>
     <message>
+        <source>--sweep: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).</source>
+        <translation>--sweep: there is no scroll bar “%1” (see --help).</translation>
+    </message>
+    <message>
+        <source>--sweep: „%1“ hat nicht die Form NAME=VON:BIS:SCHRITT.</source>
+        <translation>--sweep: “%1” does not have the form NAME=FROM:TO:STEP.</translation>
+    </message>
+    <message>
+        <source>--sweep %1: Das Ende %2 liegt vor dem Anfang %3.</source>
+        <translation>--sweep %1: the end %2 lies before the start %3.</translation>
+    </message>
+    <message>
+        <source>--slice: „%1“ hat nicht die Form K/N.</source>
+        <translation>--slice: “%1” does not have the form K/N.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur mit --sweep.</source>
+        <translation>%1 applies only with --sweep.</translation>
+    </message>
+    <message>
+        <source>--sweep braucht --table DATEI für seine Tabelle.</source>
+        <translation>--sweep needs --table FILE for its table.</translation>
+    </message>
+    <message>
+        <source>Mit --sweep schreibt das Programm nur die Tabelle (--table), nicht %1.</source>
+        <translation>With --sweep the program writes only the table (--table), not %1.</translation>
+    </message>
+    <message>
+        <source>--sweep: %1 ist zweimal angegeben.</source>
+        <translation>--sweep: %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>--sweep: Das Raster hätte %1 Läufe, höchstens %2 sind möglich.</source>
+        <translation>--sweep: the grid would have %1 runs, at most %2 are possible.</translation>
+    </message>
+    <message>
+        <source>--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.</source>
+        <translation>--page-url: “%1” is no address that begins with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>--page-url gilt nur im Fenster, nicht mit --headless.</source>
+        <translation>--page-url applies only in the window, not with --headless.</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]
-  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]
+  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]
+                  [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]
 
 Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
 Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,
@@ -532,19 +824,38 @@ Im Fenster:
   --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)
   --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,
                         und Deutsch in jedem anderen Fall)
-  --setup DATEI         mit einem gespeicherten Setup beginnen
+  --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links
+                        (https://…#s=…)
+  --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht
+                        (wird gemerkt, einmal angeben genügt)
   --help                diese Hilfe
 
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
-  --setup DATEI         zuerst ein gespeichertes Setup öffnen
+  --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen
   --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken
   --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
   --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
                         (--market, --set und --check wirken in der Reihenfolge der Angabe)
-  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)
+  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv und --table)
   --png DATEI           die Zeichenfläche danach als PNG schreiben
   --csv DATEI           die Zellen danach als CSV schreiben
   --save-setup DATEI    das Setup danach speichern
+  --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je
+                        Bildlaufleiste mit ihrer Position, dann die Kennzahlen
+
+Parameterstudien (ohne Fenster, nur mit --table):
+  --sweep NAME=VON:BIS:SCHRITT
+                        die Positionen VON, VON+SCHRITT, … bis BIS einer Bildlaufleiste; mehrfach
+                        angegeben alle Kombinationen (die erste --sweep ändert sich am langsamsten).
+                        Jeder Lauf beginnt mit --setup und den Aktionen, stellt dann seine Positionen
+                        ein, rechnet --frames Bilder und gibt eine Zeile der Tabelle; höchstens %3 Läufe
+  --jobs N              N Läufe zugleich, auf N Kernen (sonst einer je Kern); die Zeilen stehen in
+                        derselben Reihenfolge
+  --slice K/N           nur den K-ten von N gleich großen, zusammenhängenden Teilen der Läufe, etwa für
+                        GNU parallel auf mehreren Rechnern; jede Tabelle hat ihre Kopfzeile
+  Fortschritt geht auf die Standardfehlerausgabe. Strg+C (SIGINT) oder SIGTERM beendet die Studie:
+  Die Tabelle erhält die fertigen Läufe in ihrer Reihenfolge, ganz. Zum Beispiel:
+    flaechennutzung --headless --market 400,300 --sweep SB_TransKostAbh=10:100:10 --table ring.csv
 
 Ausgabedateien: „-“ ist die Standardausgabe (eine Datei dieses Namens: ./-). Eine vorhandene Datei
 wird erst ersetzt, wenn die neue vollständig geschrieben ist, und behält Besitzer und Rechte; eine
@@ -556,33 +867,52 @@ Bildlaufleisten: %1
 Kontrollkästchen: %2
 </source>
         <translation>Usage:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE]
-  flaechennutzung --headless [--setup FILE] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE|LINK] [--page-url ADDRESS]
+  flaechennutzung --headless [--setup FILE|LINK] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
+                  [--table FILE] [--sweep NAME=FROM:TO:STEP]... [--jobs N] [--slice K/N]
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
-and land price fall with distance. The program reads the graphs&apos; pictures (Graph.bmp,
+and land price fall with distance. The program reads the graphs' pictures (Graph.bmp,
 Graph2.bmp, Graph3.bmp) from its working directory.
 
 In the window:
   --frame-rate N        at most N frames per second, 1 to 60; 0: as fast as possible (else 60)
   --lang de|en          language of the window (else English when the system speaks English,
                         and German in every other case)
-  --setup FILE          start with a saved setup
+  --setup FILE|LINK     start with a saved setup, or with the setup of a link (https://…#s=…)
+  --page-url ADDRESS    the address of the model's web page, for which "Copy link" makes links
+                        (remembered: giving it once is enough)
   --help                this help
 
 Without a window, without a display (--headless), in this order:
-  --setup FILE          first open a saved setup
+  --setup FILE|LINK     first open a saved setup or the setup of a link
   --market X,Y          move the mouse pointer to the place (X, Y) of the drawing area and click
   --set NAME=POSITION   set a scroll bar to the position
   --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
                         (--market, --set and --check act in the order given)
-  --frames N            then compute N frames (else 1; 0 only without --png and --csv)
+  --frames N            then compute N frames (else 1; 0 only without --png, --csv and --table)
   --png FILE            then write the drawing area as PNG
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup
+  --table FILE          then write the figures as a table (CSV): a header row, one column per
+                        scroll bar with its position, then the figures
 
-Output files: &quot;-&quot; is standard output (a file of that name: ./-). An existing file is
+Parameter studies (without a window, only with --table):
+  --sweep NAME=FROM:TO:STEP
+                        the positions FROM, FROM+STEP, … up to TO of a scroll bar; given several
+                        times, every combination (the first --sweep varies slowest). Each run
+                        starts from --setup and the actions, then sets its positions, computes
+                        --frames frames and gives one row of the table; at most %3 runs
+  --jobs N              N runs at once, on N cores (else one per core); the rows stand in the
+                        same order
+  --slice K/N           only the K-th of N equal, contiguous parts of the runs, e.g. for GNU
+                        parallel on several machines; each table has its header row
+  Progress goes to standard error. Ctrl+C (SIGINT) or SIGTERM ends the study: the table gets
+  the finished runs in their order, whole. For example:
+    flaechennutzung --headless --market 400,300 --sweep SB_TransKostAbh=10:100:10 --table ring.csv
+
+Output files: "-" is standard output (a file of that name: ./-). An existing file is
 replaced only once the new one is completely written, and keeps its owner and permissions; a
 file with further names (hard links) is overwritten in place, so that all its names show the
 new content. A device or a named pipe (FIFO) is written into as cp does it; a pipe without a
@@ -653,6 +983,21 @@ Check boxes: %2
     </message>
 </context>
 <context>
+    <name>TReadout</name>
+    <message>
+        <source>Zelle %1, %2: t = %3, kein Markt; V = %4, C = %5, Bid-Preis %6, Bodenpreis %7</source>
+        <translation>Cell %1, %2: t = %3, no market; V = %4, C = %5, bid price %6, land price %7</translation>
+    </message>
+    <message>
+        <source>Zelle %1, %2: t = %3, Markt %4; V = %5, C = %6, Bid-Preis %7, Bodenpreis %8: möglicher Nutzungsstandort</source>
+        <translation>Cell %1, %2: t = %3, market %4; V = %5, C = %6, bid price %7, land price %8: possible site of the use</translation>
+    </message>
+    <message>
+        <source>Zelle %1, %2: t = %3, Markt %4; V = %5, C = %6, Bid-Preis %7, Bodenpreis %8</source>
+        <translation>Cell %1, %2: t = %3, market %4; V = %5, C = %6, bid price %7, land price %8</translation>
+    </message>
+</context>
+<context>
     <name>TSafeFile</name>
     <message>
         <source>Das ist ein Socket; in einen Socket schreibt das Programm nicht.</source>
@@ -688,6 +1033,10 @@ Check boxes: %2
     <message>
         <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
         <translation>There are already %1 markets; a setup cannot hold more.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe hat schon %1 Zeilen; mehr kann ein Setup nicht aufnehmen.</source>
+        <translation>The measurement series already has %1 rows; a setup cannot hold more.</translation>
     </message>
 </context>
 <context>
@@ -738,7 +1087,7 @@ Check boxes: %2
     </message>
     <message>
         <source>Das ist keine Setup-Datei dieses Programms.</source>
-        <translation>This is not one of this program&apos;s setup files.</translation>
+        <translation>This is not one of this program's setup files.</translation>
     </message>
     <message>
         <source>Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.</source>
@@ -808,25 +1157,13 @@ Check boxes: %2
         <source>„%1“: %2</source>
         <translation>“%1”: %2</translation>
     </message>
+    <message>
+        <source>Die Datei enthält %1 Messwerte, höchstens %2 sind erlaubt.</source>
+        <translation>The file holds %1 measurements, at most %2 are allowed.</translation>
+    </message>
 </context>
 <context>
     <name>TWeb</name>
-    <message>
-        <source>Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/.</source>
-        <translation>This page runs only from a web server (an address with http:// or https://), not opened as a file. Start for example “bash tools/web.sh” and open http://localhost:8080/.</translation>
-    </message>
-    <message>
-        <source>Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
-        <translation>This browser cannot run the model: it has no WebAssembly. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
-    </message>
-    <message>
-        <source>Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
-        <translation>This browser cannot run the model: it is too old. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
-    </message>
-    <message>
-        <source>Anpassen</source>
-        <translation>Fit</translation>
-    </message>
     <message>
         <source>Das Programm „%1“ kann nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, fehlt die Datei auf dem Webserver oder ist beschädigt.</source>
         <translation>The program “%1” cannot be loaded. Reload the page; if that does not help, the file is missing on the web server or damaged.</translation>
@@ -842,6 +1179,10 @@ Check boxes: %2
     <message>
         <source>Zeichenfläche als PNG</source>
         <translation>Drawing area as PNG</translation>
+    </message>
+    <message>
+        <source>Ganzes Fenster als PNG</source>
+        <translation>Whole window as PNG</translation>
     </message>
     <message>
         <source>Zellen als CSV</source>
@@ -872,16 +1213,28 @@ Check boxes: %2
         <translation>The file was not found (%1).</translation>
     </message>
     <message>
+        <source>Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/.</source>
+        <translation>This page runs only from a web server (an address with http:// or https://), not opened as a file. Start for example “bash tools/web.sh” and open http://localhost:8080/.</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>This browser cannot run the model: it has no WebAssembly. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>This browser cannot run the model: it is too old. Please open the page in a current browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+    <message>
         <source>„%1“ geöffnet.</source>
         <translation>“%1” opened.</translation>
     </message>
     <message>
-        <source>Ganzes Fenster als PNG</source>
-        <translation>Whole window as PNG</translation>
-    </message>
-    <message>
         <source>Das Bild des Fensters kann nicht erstellt werden.</source>
         <translation>The picture of the window cannot be made.</translation>
+    </message>
+    <message>
+        <source>Anpassen</source>
+        <translation>Fit</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "export.h"
 #include "framecycle.h"
+#include "linkfile.h"
+#include "measurements.h"
 #include "safefile.h"
 #include "setupfile.h"
 #include "surfaceimage.h"
@@ -9,13 +11,39 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QWidget>
 
+namespace {
+
+// The file dialog for opening, which also takes a link to a situation typed or
+// pasted into its name field (http(s)://…#s=…): it would take it for a file's name.
+class TOpenDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    const QString& Link() const { return link_; }
+    void accept() override
+    {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptOpen && name && IsSituationLink(name->text())) {
+            link_ = name->text().trimmed();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString link_;
+};
+
+} // namespace
+
 TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
-                           std::function<void(const model::TSetup&)> open, std::function<QImage()> wholeWindow)
+                           std::function<void(const model::TSituation&)> open, std::function<QImage()> wholeWindow)
     : QObject(window), window_(window), session_(session), cycle_(cycle), open_(std::move(open)),
       wholeWindow_(std::move(wholeWindow))
 {
@@ -51,6 +79,10 @@ void TFileActions::ShowMenu(QPoint global)
     menu.addSeparator();
     menu.addAction(exportPicture_);
     menu.addAction(exportData_);
+    for (const QList<QAction*>& group : groups_) {
+        menu.addSeparator();
+        menu.addActions(group);
+    }
     BeginDialog();
     menu.exec(global);
     EndDialog();
@@ -65,16 +97,19 @@ QString TFileActions::AskFile(bool save, const QString& caption, const QStringLi
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(lastDirectory_).isDir()) lastDirectory_ = QDir::homePath();
     }
-    QFileDialog dialog(window_, caption, lastDirectory_);
+    TOpenDialog dialog(window_, caption, lastDirectory_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Opening, any name is taken, so that a link is; a file that is not there is named in a message.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (save) dialog.setDefaultSuffix(suffix);
     BeginDialog();
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     EndDialog();
-    if (!chosen) return {};
+    if (!accepted) return {};
+    if (!dialog.Link().isEmpty()) return dialog.Link();
+    if (dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().constFirst();
     lastDirectory_ = QFileInfo(path).absolutePath();
     if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
@@ -90,11 +125,11 @@ void TFileActions::Report(const QString& text)
 
 void TFileActions::SaveSetup()
 {
-    const model::TSetup setup = session_.Simulation().Setup();
+    const model::TSituation situation = session_.Situation();
     const QString path = AskFile(true, tr("Setup speichern"), {tr("Setups (*.json)")}, QStringLiteral("json"));
     if (path.isEmpty()) return;
     try {
-        ::SaveSetup(setup, path);
+        SaveSituation(situation, path);
     } catch (const TSetupFileError& error) {
         Report(QString::fromUtf8(error.what()));
     }
@@ -105,14 +140,14 @@ void TFileActions::OpenSetup()
 {
     const QString path = AskFile(false, tr("Setup öffnen"), {tr("Setups (*.json)"), tr("Alle Dateien (*)")}, {});
     if (path.isEmpty()) return;
-    model::TSetup setup;
+    model::TSituation situation;
     try {
-        setup = ::OpenSetup(path);
+        situation = IsSituationLink(path) ? OpenSituationLink(path) : OpenSituation(path);
     } catch (const TSetupFileError& error) {
         Report(QString::fromUtf8(error.what()));
         return;
     }
-    open_(setup);
+    open_(situation);
 }
 
 void TFileActions::ExportPicture()
@@ -128,12 +163,15 @@ void TFileActions::ExportPicture()
 
 void TFileActions::ExportData()
 {
-    const QString cells = tr("Zellen als CSV (*.csv)"), curves = tr("Graphenkurven als CSV (*.csv)");
+    const QString cells = tr("Zellen als CSV (*.csv)"), curves = tr("Graphenkurven als CSV (*.csv)"),
+                  rows = tr("Messreihe als CSV (*.csv)");
     QString chosen;
-    const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves}, QStringLiteral("csv"), &chosen);
+    const QString path = AskFile(true, tr("Daten exportieren"), {cells, curves, rows}, QStringLiteral("csv"), &chosen);
     if (path.isEmpty()) return;
     const model::TSimulation& simulation = session_.Simulation();
-    const std::string text = chosen == curves ? model::CurvesCsv(simulation) : model::CellsCsv(simulation);
+    const std::string text = chosen == curves ? model::CurvesCsv(simulation)
+                             : chosen == rows ? model::MeasurementsCsv(session_.Measurements())
+                                              : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty()) Report(failure);
 }

@@ -6,6 +6,7 @@
 #include "session.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,10 +24,12 @@ public:
     // that has been read; `wholeWindow` is the picture of the whole window
     // for the export.
     TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
-                 std::function<void(const model::TSetup&)> open, std::function<QImage()> wholeWindow);
+                 std::function<void(const model::TSituation&)> open, std::function<QImage()> wholeWindow);
 
-    // The context menu at a place on the screen.
+    // The context menu at a place on the screen: the file actions, then each
+    // group of further actions after a separator.
     void ShowMenu(QPoint global);
+    void AddMenuGroup(QList<QAction*> actions) { groups_ << actions; }
 
     void SaveSetup();
     void OpenSetup();
@@ -36,6 +39,7 @@ public:
 private:
     // A file name asked of the user; empty: cancelled. A name to save under
     // gets the suffix when it has none.
+    // Opening, a link typed or pasted into the name field comes back as it is.
     QString AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
                     QString* chosenFilter = nullptr);
     void Report(const QString& text);
@@ -45,7 +49,8 @@ private:
     QWidget* window_;
     model::TSession& session_;
     TFrameCycle& cycle_;
-    std::function<void(const model::TSetup&)> open_;
+    std::function<void(const model::TSituation&)> open_;
+    QList<QList<QAction*>> groups_;
     std::function<QImage()> wholeWindow_;
     QAction* saveSetup_ = nullptr;
     QAction* openSetup_ = nullptr;

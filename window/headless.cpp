@@ -5,6 +5,8 @@
 #include "setupfile.h"
 #include "session.h"
 #include "surfaceimage.h"
+#include "sweep.h"
+#include "sweeprun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,20 +17,6 @@ namespace {
 std::string Translate(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text).toStdString();
-}
-
-// What the user does, through the session's commands as the window's controls
-// call them. Whether it could be done.
-bool Act(model::TSession& session, const THeadlessAction& action)
-{
-    switch (action.Kind) {
-    case THeadlessAction::TKind::Market:
-        session.MovePointer(action.X, action.Y);
-        return session.PlaceMarket() == model::TPlaced::Placed;
-    case THeadlessAction::TKind::Set: session.SetPosition(action.Bar, action.Value); break;
-    case THeadlessAction::TKind::Check: session.SetTicked(action.Box, action.Value != 0); break;
-    }
-    return true;
 }
 
 // Frames, with a line of progress now and then for long runs.
@@ -46,6 +34,27 @@ void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& er
     }
 }
 
+// What the user does, through the session's commands as the window's controls
+// call them. Whether it could be done.
+bool Act(model::TSession& session, const THeadlessAction& action)
+{
+    switch (action.Kind) {
+    case THeadlessAction::TKind::Market:
+        session.MovePointer(action.X, action.Y);
+        return session.PlaceMarket() == model::TPlaced::Placed;
+    case THeadlessAction::TKind::Set: session.SetPosition(action.Bar, action.Value); break;
+    case THeadlessAction::TKind::Check: session.SetTicked(action.Box, action.Value != 0); break;
+    }
+    return true;
+}
+
+// The message for an action that could not be done.
+QString ActionFailure(const THeadlessAction& action)
+{
+    return QStringLiteral("--market %1,%2: ").arg(action.X).arg(action.Y) +
+           QString::fromStdString(model::MarketsFullText(Translate));
+}
+
 } // namespace
 
 int RunHeadless(const TOptions& options, QTextStream& errors)
@@ -54,7 +63,7 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     model::TSimulation& simulation = session.Simulation();
     if (!options.Setup.IsEmpty()) {
         try {
-            session.Open(OpenSetup(options.Setup));
+            session.Open(OpenSituation(options.Setup));
         } catch (const TSetupFileError& error) {
             errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
             return 1;
@@ -62,10 +71,10 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     }
     for (const THeadlessAction& action : options.Actions)
         if (!Act(session, action)) {
-            errors << "flaechennutzung: --market " << action.X << ',' << action.Y << ": "
-                   << QString::fromStdString(model::MarketsFullText(Translate)) << Qt::endl;
+            errors << "flaechennutzung: " << ActionFailure(action) << Qt::endl;
             return 1;
         }
+    if (!options.Sweep.empty()) return RunSweep(options, session.Situation().Setup, errors);
     RunFrames(simulation, options.Frames, errors);
 
     int status = 0;
@@ -79,9 +88,12 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
         report(WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
     }
     if (!options.Csv.IsEmpty()) report(WriteFileSafely(options.Csv, QByteArray::fromStdString(model::CellsCsv(simulation))));
+    if (!options.Table.IsEmpty())
+        report(WriteFileSafely(options.Table, QByteArray::fromStdString(model::FiguresTableHeader() +
+                                                                         model::FiguresTableRow(simulation.Controls(), model::FieldFigures(simulation)))));
     if (!options.SaveSetup.IsEmpty()) {
         try {
-            SaveSetup(simulation.Setup(), options.SaveSetup);
+            SaveSituation(session.Situation(), options.SaveSetup);
         } catch (const TSetupFileError& error) {
             report(QString::fromUtf8(error.what()));
         }

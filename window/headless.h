@@ -1,5 +1,6 @@
 // The program without a window: a setup, the user's actions, frames, and the
-// drawing area, cells and setup written to files. Needs no display.
+// drawing area, cells, setup and figures written to files, or a sweep of runs
+// (sweeprun.h). Needs no display.
 #pragma once
 
 #include "options.h"

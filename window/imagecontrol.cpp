@@ -193,12 +193,20 @@ void TImageControl::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     if (keyboard_) update(CrossHairRect());
+    emit FocusChanged(true);
 }
 
 void TImageControl::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     if (keyboard_) update(CrossHairRect());
+    emit FocusChanged(false);
+}
+
+void TImageControl::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit PointerLeft();
 }
 
 void TImageControl::contextMenuEvent(QContextMenuEvent* event)

@@ -45,6 +45,9 @@ signals:
     // The keys of the cross-hair: a move by (dx, dy), and a click there.
     void KeyboardMove(int dx, int dy);
     void KeyboardClick();
+    // The pointer has left the control; the control has taken or lost the keyboard focus.
+    void PointerLeft();
+    void FocusChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     const model::TBitmap* shown() const { return external_ ? external_ : picture_.get(); }

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "display.h"
 #include "headless.h"
+#include "linkactions.h"
 #include "moveplate.h"
 #include "options.h"
 #include "setupfile.h"
@@ -63,17 +64,18 @@ int main(int argc, char** argv)
     TOptions options;
     if (!parse(options)) return 2;
     SetUpApplication();
-    model::TSetup setup;
+    if (!options.PageUrl.isEmpty()) SetPageAddress(options.PageUrl);
+    model::TSituation situation;
     if (!options.Setup.IsEmpty()) {
         try {
-            setup = OpenSetup(options.Setup);
+            situation = OpenSituation(options.Setup);
         } catch (const TSetupFileError& error) {
             errors << "flaechennutzung: " << QString::fromUtf8(error.what()) << Qt::endl;
             return 1;
         }
     }
     TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
-    if (!options.Setup.IsEmpty()) movePlate.Open(setup);
+    if (!options.Setup.IsEmpty()) movePlate.Open(situation);
     movePlate.show();
     // Keys reach the window from the start, also where no window manager hands it the focus.
     movePlate.activateWindow();

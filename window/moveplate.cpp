@@ -8,7 +8,10 @@
 #include "graphfiles.h"
 #include "imagecontrol.h"
 #include "labels.h"
+#include "linkactions.h"
+#include "measurementwindow.h"
 #include "mouseupbutton.h"
+#include "readoutline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,8 +77,14 @@ TMovePlate::TMovePlate(int frameRate)
         },
         [this] { RunFrame(); }, this);
     connect(cycle_, &TFrameCycle::FrameShown, this, &TMovePlate::FrameShown);
-    files_ = new TFileActions(this, session_, *cycle_, [this](const model::TSetup& setup) { Open(setup); },
-                              [this] { return client_->grab().toImage(); });
+    const auto open = [this](const model::TSituation& situation) { Open(situation); };
+    files_ = new TFileActions(this, session_, *cycle_, open, [this] { return client_->grab().toImage(); });
+    links_ = new TLinkActions(this, session_, *cycle_, open);
+    measurements_ = new TMeasurementWindow(session_, this, [this](const QString& text) { Inform(text); });
+    files_->AddMenuGroup({links_->CopyAction(), links_->OpenAction()});
+    files_->AddMenuGroup({measurements_->RecordAction(), measurements_->ShowAction()});
+    readout_ = new TReadoutLine(controls_->Image(TControlId::ImagePaint), controls_->Label(TControlId::Label_Readout),
+                                session_, this);
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
     ShowTempo();
     ShowGraphs();
@@ -98,6 +107,11 @@ TMovePlate::~TMovePlate()
 {
     delete cycle_; // no frame after this
     cycle_ = nullptr;
+    // Closing the window moves the focus: nothing reads the session, gone by then.
+    delete readout_;
+    readout_ = nullptr;
+    delete measurements_;
+    measurements_ = nullptr;
     controls_->Image(TControlId::ImagePaint)->ShowPicture(nullptr);
     for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(nullptr);
 }
@@ -171,6 +185,7 @@ void TMovePlate::BindHandlers()
     connect(area, &TImageControl::KeyboardMove, this, [this, area](int dx, int dy) {
         if (!session_.MoveCrossHair(dx, dy)) return;
         area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
+        readout_->CrossHairMoved();
         cycle_->Wake();
     });
     connect(area, &TImageControl::KeyboardClick, this, [this] {
@@ -217,10 +232,11 @@ void TMovePlate::CreateKeys()
 
 int TMovePlate::FrameRate() const { return cycle_->FrameRate(); }
 
-void TMovePlate::Open(const model::TSetup& setup)
+void TMovePlate::Open(const model::TSituation& situation)
 {
-    session_.Open(setup);
+    session_.Open(situation);
     ShowAllControls();
+    measurements_->RowsChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -240,6 +256,7 @@ void TMovePlate::RunFrame()
     }
     TStopwatch watch(frameTimes_.Present);
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
+    readout_->Refresh();
     if (!graphs) return;
     ShowGraphs();
     ShowGraphProblems();
@@ -382,6 +399,13 @@ void TMovePlate::ReportFull()
 {
     cycle_->BeginDialog();
     QMessageBox::information(this, windowTitle(), QString::fromStdString(model::MarketsFullText(Translate)));
+    cycle_->EndDialog();
+}
+
+void TMovePlate::Inform(const QString& text)
+{
+    cycle_->BeginDialog();
+    QMessageBox::information(this, windowTitle(), text);
     cycle_->EndDialog();
 }
 

@@ -18,6 +18,9 @@ class TControlWidgets;
 class TFileActions;
 class TFrameCycle;
 class TGraphFiles;
+class TLinkActions;
+class TMeasurementWindow;
+class TReadoutLine;
 
 class TMovePlate : public QMainWindow {
     Q_OBJECT
@@ -30,8 +33,9 @@ public:
     ~TMovePlate() override;
 
     int FrameRate() const;
-    // A saved situation, exactly; the pause stays as it is.
-    void Open(const model::TSetup& setup);
+    // A saved situation, exactly, with its measurements; the pause stays as it is.
+    void Open(const model::TSituation& situation);
+    const model::TSession& Session() const { return session_; }
 
     // State of the model, readable for tests.
     bool Paused() const { return session_.Paused(); }
@@ -90,6 +94,7 @@ private:
     void CheckBoxClick(model::TCheckBoxId box, bool ticked);
     void SB_TempoChange();
     void ReportFull();
+    void Inform(const QString& text);
 
     model::TSession session_;
     QScrollArea* scroller_ = nullptr;
@@ -98,6 +103,9 @@ private:
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
     TFileActions* files_ = nullptr;
+    TLinkActions* links_ = nullptr;
+    TMeasurementWindow* measurements_ = nullptr;
+    TReadoutLine* readout_ = nullptr;
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;

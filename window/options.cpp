@@ -104,6 +104,65 @@ THeadlessAction Check(const QString& value)
     return a;
 }
 
+// NAME=FROM:TO:STEP, within the bar's range, STEP above 0.
+model::TSweepAxis Sweep(const QString& value)
+{
+    const auto [name, range] = NameAndValue(QStringLiteral("--sweep"), value);
+    const auto bar = model::ScrollBarNamed(name.toStdString());
+    if (!bar) Fail(QCoreApplication::translate("TOptions", "--sweep: Eine Bildlaufleiste „%1“ gibt es nicht (siehe --help).").arg(name));
+    const QStringList parts = range.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        Fail(QCoreApplication::translate("TOptions", "--sweep: „%1“ hat nicht die Form NAME=VON:BIS:SCHRITT.").arg(value));
+    const model::TScrollBarDesign& design = model::Design(*bar);
+    const QString what = QStringLiteral("--sweep ") + name;
+    model::TSweepAxis axis{*bar};
+    axis.From = static_cast<int32_t>(Whole(parts[0].trimmed(), what, design.Min, design.Max));
+    axis.To = static_cast<int32_t>(Whole(parts[1].trimmed(), what, design.Min, design.Max));
+    axis.Step = static_cast<int32_t>(Whole(parts[2].trimmed(), what + QStringLiteral(" SCHRITT"), 1, design.Max - design.Min + 1));
+    if (axis.To < axis.From)
+        Fail(QCoreApplication::translate("TOptions", "--sweep %1: Das Ende %2 liegt vor dem Anfang %3.").arg(name).arg(axis.To).arg(axis.From));
+    return axis;
+}
+
+// K/N with 1 <= K <= N.
+std::pair<uint64_t, uint64_t> Slice(const QString& value)
+{
+    const QStringList parts = value.split(QLatin1Char('/'));
+    if (parts.size() != 2) Fail(QCoreApplication::translate("TOptions", "--slice: „%1“ hat nicht die Form K/N.").arg(value));
+    const long long n = Whole(parts[1].trimmed(), QStringLiteral("--slice N"), 1, static_cast<long long>(model::MaxSweepRuns));
+    const long long k = Whole(parts[0].trimmed(), QStringLiteral("--slice K"), 1, n);
+    return {static_cast<uint64_t>(k), static_cast<uint64_t>(n)};
+}
+
+} // namespace
+
+namespace {
+
+// A sweep writes one table and nothing else; --jobs and --slice belong to it;
+// each bar is swept once; the grid has a size the program can run.
+void CheckSweep(const TOptions& o, const QStringList& given)
+{
+    if (o.Sweep.empty()) {
+        for (const char* option : {"--jobs", "--slice"})
+            if (given.contains(QLatin1String(option)))
+                Fail(QCoreApplication::translate("TOptions", "%1 gilt nur mit --sweep.").arg(QLatin1String(option)));
+        return;
+    }
+    if (o.Table.IsEmpty()) Fail(QCoreApplication::translate("TOptions", "--sweep braucht --table DATEI für seine Tabelle."));
+    for (const char* option : {"--png", "--csv", "--save-setup"})
+        if (given.contains(QLatin1String(option)))
+            Fail(QCoreApplication::translate("TOptions", "Mit --sweep schreibt das Programm nur die Tabelle (--table), nicht %1.").arg(QLatin1String(option)));
+    for (size_t i = 0; i < o.Sweep.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (o.Sweep[i].Bar == o.Sweep[j].Bar)
+                Fail(QCoreApplication::translate("TOptions", "--sweep: %1 ist zweimal angegeben.").arg(ControlName(model::Design(o.Sweep[i].Bar).Name)));
+    const uint64_t runs = model::TSweepGrid(o.Sweep).Size();
+    if (runs > model::MaxSweepRuns)
+        Fail(QCoreApplication::translate("TOptions", "--sweep: Das Raster hätte %1 Läufe, höchstens %2 sind möglich.")
+                 .arg(runs == UINT64_MAX ? QStringLiteral("> 18446744073709551615") : QString::number(runs))
+                 .arg(model::MaxSweepRuns));
+}
+
 } // namespace
 
 TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
@@ -135,6 +194,10 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             o.Language = p.Value();
             if (o.Language != QLatin1String("de") && o.Language != QLatin1String("en"))
                 Fail(QCoreApplication::translate("TOptions", "--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
+        } else if (option == QLatin1String("--page-url")) {
+            o.PageUrl = p.Value().trimmed();
+            if (!o.PageUrl.startsWith(QLatin1String("http://")) && !o.PageUrl.startsWith(QLatin1String("https://")))
+                Fail(QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(o.PageUrl));
         } else if (option == QLatin1String("--headless")) {
             p.NoValue();
             o.Headless = true;
@@ -149,14 +212,22 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             else if (option == QLatin1String("--png")) o.Png = p.FileValue();
             else if (option == QLatin1String("--csv")) o.Csv = p.FileValue();
             else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.FileValue();
+            else if (option == QLatin1String("--table")) o.Table = p.FileValue();
+            else if (option == QLatin1String("--sweep")) o.Sweep.push_back(Sweep(p.Value()));
+            else if (option == QLatin1String("--jobs")) o.Jobs = static_cast<int>(Whole(p.Value(), option, 1, 256));
+            else if (option == QLatin1String("--slice")) std::tie(o.SliceK, o.SliceN) = Slice(p.Value());
             else Fail(QCoreApplication::translate("TOptions", "Unbekannte Option „%1“ (siehe --help).").arg(option));
         }
     }
     if (!o.Headless && !headlessOnly.isEmpty())
         Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
     if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
-    const std::pair<QString, const TFileName*> outputs[] = {
-        {QStringLiteral("--png"), &o.Png}, {QStringLiteral("--csv"), &o.Csv}, {QStringLiteral("--save-setup"), &o.SaveSetup}};
+    if (o.Headless && !o.PageUrl.isEmpty()) Fail(QCoreApplication::translate("TOptions", "--page-url gilt nur im Fenster, nicht mit --headless."));
+    CheckSweep(o, headlessOnly);
+    const std::pair<QString, const TFileName*> outputs[] = {{QStringLiteral("--png"), &o.Png},
+                                                            {QStringLiteral("--csv"), &o.Csv},
+                                                            {QStringLiteral("--save-setup"), &o.SaveSetup},
+                                                            {QStringLiteral("--table"), &o.Table}};
     QStringList toStandardOutput;
     for (const auto& [output, name] : outputs) {
         // The window runs a frame before anything can be seen or exported; without
@@ -177,9 +248,10 @@ QString HelpText()
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
-              "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]\n"
-              "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]\n"
+              "  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
+              "                  [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]\n"
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
               "Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,\n"
@@ -189,19 +261,38 @@ QString HelpText()
               "  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)\n"
               "  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,\n"
               "                        und Deutsch in jedem anderen Fall)\n"
-              "  --setup DATEI         mit einem gespeicherten Setup beginnen\n"
+              "  --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links\n"
+              "                        (https://…#s=…)\n"
+              "  --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht\n"
+              "                        (wird gemerkt, einmal angeben genügt)\n"
               "  --help                diese Hilfe\n"
               "\n"
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
-              "  --setup DATEI         zuerst ein gespeichertes Setup öffnen\n"
+              "  --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen\n"
               "  --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken\n"
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
               "                        (--market, --set und --check wirken in der Reihenfolge der Angabe)\n"
-              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)\n"
+              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv und --table)\n"
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"
+              "  --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je\n"
+              "                        Bildlaufleiste mit ihrer Position, dann die Kennzahlen\n"
+              "\n"
+              "Parameterstudien (ohne Fenster, nur mit --table):\n"
+              "  --sweep NAME=VON:BIS:SCHRITT\n"
+              "                        die Positionen VON, VON+SCHRITT, … bis BIS einer Bildlaufleiste; mehrfach\n"
+              "                        angegeben alle Kombinationen (die erste --sweep ändert sich am langsamsten).\n"
+              "                        Jeder Lauf beginnt mit --setup und den Aktionen, stellt dann seine Positionen\n"
+              "                        ein, rechnet --frames Bilder und gibt eine Zeile der Tabelle; höchstens %3 Läufe\n"
+              "  --jobs N              N Läufe zugleich, auf N Kernen (sonst einer je Kern); die Zeilen stehen in\n"
+              "                        derselben Reihenfolge\n"
+              "  --slice K/N           nur den K-ten von N gleich großen, zusammenhängenden Teilen der Läufe, etwa für\n"
+              "                        GNU parallel auf mehreren Rechnern; jede Tabelle hat ihre Kopfzeile\n"
+              "  Fortschritt geht auf die Standardfehlerausgabe. Strg+C (SIGINT) oder SIGTERM beendet die Studie:\n"
+              "  Die Tabelle erhält die fertigen Läufe in ihrer Reihenfolge, ganz. Zum Beispiel:\n"
+              "    flaechennutzung --headless --market 400,300 --sweep SB_TransKostAbh=10:100:10 --table ring.csv\n"
               "\n"
               "Ausgabedateien: „-“ ist die Standardausgabe (eine Datei dieses Namens: ./-). Eine vorhandene Datei\n"
               "wird erst ersetzt, wenn die neue vollständig geschrieben ist, und behält Besitzer und Rechte; eine\n"
@@ -211,5 +302,6 @@ QString HelpText()
               "\n"
               "Bildlaufleisten: %1\n"
               "Kontrollkästchen: %2\n")
-        .arg(bars.join(QStringLiteral(", ")), boxes.join(QStringLiteral(", ")));
+        .arg(bars.join(QStringLiteral(", ")), boxes.join(QStringLiteral(", ")))
+        .arg(model::MaxSweepRuns);
 }

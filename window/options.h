@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "filename.h"
+#include "sweep.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,11 +34,17 @@ struct TOptions {
     bool Help = false;
     std::optional<int> FrameRate; // frames per second, 0 unpaced
     QString Language;             // "de", "en", or empty: as the system's
+    QString PageUrl;              // the web page's address for links; empty: as remembered
     bool Headless = false;
-    TFileName Setup; // empty: none (an empty name is refused)
+    TFileName Setup; // a file or a link to a situation; empty: none (an empty name is refused)
     std::vector<THeadlessAction> Actions;
     long long Frames = 1;
-    TFileName Png, Csv, SaveSetup; // empty: not written; "-": standard output
+    TFileName Png, Csv, SaveSetup, Table; // empty: not written; "-": standard output
+    // A sweep: its axes (none: a single run), the threads (0: one per core)
+    // and the slice K/N of its runs.
+    std::vector<model::TSweepAxis> Sweep;
+    int Jobs = 0;
+    uint64_t SliceK = 1, SliceN = 1;
 };
 
 // What main needs to know before any application object exists.

@@ -1,6 +1,7 @@
 #include "setupfile.h"
 
 #include "fileerror.h"
+#include "linkfile.h"
 #include "safefile.h"
 #include "setupcodec.h"
 
@@ -28,15 +29,20 @@ std::string Translate(const char* context, const char* text)
 
 } // namespace
 
-void SaveSetup(const model::TSetup& setup, const TFileName& name)
+void SaveSetup(const model::TSetup& setup, const TFileName& name) { SaveSituation({setup, {}}, name); }
+
+void SaveSituation(const model::TSituation& situation, const TFileName& name)
 {
-    const QString failure = WriteFileSafely(name, QByteArray::fromStdString(model::WriteSetup(setup)));
+    const QString failure = WriteFileSafely(name, QByteArray::fromStdString(model::WriteSituation(situation)));
     if (!failure.isEmpty()) Fail(failure);
 }
 
-model::TSetup OpenSetup(const TFileName& name)
+model::TSetup OpenSetup(const TFileName& name) { return OpenSituation(name).Setup; }
+
+model::TSituation OpenSituation(const TFileName& name)
 {
     const QString shown = name.Shown();
+    if (IsSituationLink(shown)) return OpenSituationLink(shown);
     const auto unreadable = [&](int error) {
         Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ kann nicht gelesen werden: %2")
                  .arg(shown, FileErrorReason(error, name, TFileAccess::Read)));
@@ -66,7 +72,7 @@ model::TSetup OpenSetup(const TFileName& name)
     if (error != 0) unreadable(error);
     if (text.size() > limit) // grown since it was looked at
         Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(shown).arg(limit));
-    const auto read = model::ReadSetup(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    auto read = model::ReadSituation(std::string_view(text.constData(), static_cast<size_t>(text.size())));
     if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) Fail(shown, *problem);
-    return *std::get_if<model::TSetup>(&read);
+    return std::move(*std::get_if<model::TSituation>(&read));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "filename.h"
+#include "setupcodec.h"
 #include "simulation.h"
 
 #include <QString>
@@ -16,11 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the setup as WriteFileSafely writes ("-": standard output), so a
-// failed save leaves an earlier file as it was.
+// Writes the setup, or the setup and the measurements, as WriteFileSafely
+// writes ("-": standard output), so a failed save leaves an earlier file as it was.
 void SaveSetup(const model::TSetup& setup, const TFileName& name);
+void SaveSituation(const model::TSituation& situation, const TFileName& name);
 
 // Reads and checks the whole file before anything is returned; only a regular
 // file is opened at all (a named pipe would wait for a writer), and one above
 // the codec's size limit is refused before it is read.
+// A name that is a link to a situation (http(s)://…#s=…) opens the link.
+model::TSituation OpenSituation(const TFileName& name);
 model::TSetup OpenSetup(const TFileName& name);

@@ -5,7 +5,10 @@
 #include "program.h"
 #include "onscreen.h"
 
+#include "deflate.h"
 #include "export.h"
+#include "session.h"
+#include "sweep.h"
 #include "setupcodec.h"
 #include "simulation.h"
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -130,9 +134,9 @@ TEST_F(CommandLine, ASetupFileIsOpenedOrRefusedAsByEveryFrontEnd)
         std::filesystem::remove(dir / c.Name);
     }
     // In English through the window's translations.
-    std::ofstream(dir / "neuer.json", std::ios::binary) << "{\"format\": \"flaechennutzung-setup\", \"version\": 2}";
+    std::ofstream(dir / "neuer.json", std::ios::binary) << "{\"format\": \"flaechennutzung-setup\", \"version\": 3}";
     EXPECT_EQ(RunProgram({"--lang", "en", "--headless", "--setup", "neuer.json"}, dir.string()).Errors,
-              "flaechennutzung: “neuer.json”: The file has the format of version 2; this program reads only version 1.\n");
+              "flaechennutzung: “neuer.json”: The file has the format of version 3; this program reads versions 1 to 2.\n");
 }
 
 // A setup file of version 1 as the program wrote it before its setup codec
@@ -177,6 +181,20 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--setup", "voll.json", "--market", "10,10"}, "exited with status 1",
          "--market 10,10: Es gibt schon 100000 Märkte; mehr kann ein Setup nicht aufnehmen."},
         {{}, "exited with status 1", "--headless"},
+        {{"--headless", "--sweep", "SB_Gibtsnicht=1:2:1", "--table", "t.csv"}, "exited with status 2", "„SB_Gibtsnicht“"},
+        {{"--headless", "--sweep", "SB_Gewinn=1:201:1", "--table", "t.csv"}, "exited with status 2", "201 liegt nicht zwischen 1 und 200"},
+        {{"--headless", "--sweep", "SB_Gewinn=1:20:0", "--table", "t.csv"}, "exited with status 2", "0 liegt nicht zwischen 1 und 200"},
+        {{"--headless", "--sweep", "SB_Gewinn=20:10:1", "--table", "t.csv"}, "exited with status 2", "Das Ende 10 liegt vor dem Anfang 20"},
+        {{"--headless", "--sweep", "SB_Gewinn=1:20"}, "exited with status 2", "NAME=VON:BIS:SCHRITT"},
+        {{"--headless", "--sweep", "SB_Gewinn=1:20:1"}, "exited with status 2", "--sweep braucht --table DATEI"},
+        {{"--headless", "--sweep", "SB_Gewinn=1:20:1", "--table", "t.csv", "--png", "x.png"}, "exited with status 2", "nicht --png"},
+        {{"--headless", "--sweep", "Sb_MaxPr=1:2000:1", "--sweep", "SB_Gewinn=1:200:1", "--sweep", "SB_BetrGr=1:100:1", "--table", "t.csv"},
+         "exited with status 2", "Das Raster hätte 40000000 Läufe, höchstens 1000000 sind möglich."},
+        {{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--sweep", "SB_Gewinn=3:4:1", "--table", "t.csv"}, "exited with status 2", "zweimal"},
+        {{"--headless", "--jobs", "2", "--table", "t.csv"}, "exited with status 2", "--jobs gilt nur mit --sweep."},
+        {{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--slice", "3/2", "--table", "t.csv"}, "exited with status 2", "3 liegt nicht zwischen 1 und 2"},
+        {{"--page-url", "schule.example"}, "exited with status 2", "http:// oder https://"},
+        {{"--headless", "--setup", "https://schule.example/#s=AAAA"}, "exited with status 1", "Der Link ist beschädigt oder unvollständig"},
     };
     std::filesystem::create_symlink("schleife.json", dir / "schleife.json");
     std::ofstream(dir / "voll.json") << model::WriteSetup(FullSetup());
@@ -265,8 +283,120 @@ TEST_F(CommandLine, HelpListsEveryOption)
     const TRun run = RunProgram({"--help"}, dir.string());
     EXPECT_EQ(run.Status, "exited with status 0");
     for (const char* option : {"--frame-rate", "--lang", "--headless", "--setup", "--market", "--set", "--check",
-                               "--frames", "--png", "--csv", "--save-setup", "SB_KundSens", "CB_moveMarkt"})
+                               "--frames", "--png", "--csv", "--save-setup", "SB_KundSens", "CB_moveMarkt", "--page-url",
+                               "--table", "--sweep", "--jobs", "--slice"})
         EXPECT_THAT(run.Output, HasSubstr(option));
+}
+
+// ---------------------------------------------------------------------------
+// Links and sweeps.
+
+// A link made by the engine opens headless to the same setup and measurements.
+TEST_F(CommandLine, ALinkOpensHeadlessAsAFileDoes)
+{
+    model::TSession session;
+    session.MovePointer(400, 300);
+    session.PlaceMarket();
+    session.Frame();
+    session.RecordMeasurement();
+    const model::TSituation situation = session.Situation();
+    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    const TRun run = RunProgram({"--headless", "--setup", link, "--frames", "0", "--save-setup", "-"}, dir.string());
+    EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+    EXPECT_EQ(run.Output, model::WriteSituation(situation));
+}
+
+// Two markets that move, three frames a run: runs that take their time.
+const std::vector<std::string> SweepArguments = {"--headless", "--market", "400,300", "--market", "150,420", "--check",
+                                                 "CB_moveMarkt=1", "--frames", "3", "--sweep", "SB_TransKostAbh=10:100:15",
+                                                 "--sweep", "Sb_PreisAb=2:20:6"};
+
+std::vector<std::string> With(std::vector<std::string> arguments, std::initializer_list<std::string> more)
+{
+    arguments.insert(arguments.end(), more);
+    return arguments;
+}
+
+// The row of one run, as the engine gives it.
+std::string ExpectedRow(int32_t vtrans, int32_t vpt, int32_t g = 10, int frames = 3)
+{
+    model::TSession session;
+    for (auto [x, y] : {std::pair{400, 300}, {150, 420}}) {
+        session.MovePointer(x, y);
+        session.PlaceMarket();
+    }
+    session.SetTicked(model::TCheckBoxId::CB_moveMarkt, true);
+    model::TSession run;
+    run.Open(session.Simulation().Setup());
+    run.SetPosition(model::TScrollBarId::SB_TransKostAbh, vtrans);
+    run.SetPosition(model::TScrollBarId::Sb_PreisAb, vpt);
+    run.SetPosition(model::TScrollBarId::SB_Gewinn, g);
+    for (int i = 0; i < frames; ++i) run.Frame();
+    return model::FiguresTableRow(run.Simulation().Controls(), model::FieldFigures(run.Simulation()));
+}
+
+// One job or two: the same table, row for row the engine's, in the grid's order.
+TEST_F(CommandLine, ASweepGivesTheSameTableOnOneCoreAndOnTwo)
+{
+    std::string expected = model::FiguresTableHeader();
+    for (int32_t vtrans = 10; vtrans <= 100; vtrans += 15)
+        for (int32_t vpt = 2; vpt <= 20; vpt += 6) expected += ExpectedRow(vtrans, vpt);
+    for (const char* jobs : {"1", "2"}) {
+        const std::string table = "jobs" + std::string(jobs) + ".csv";
+        const TRun run = RunProgram(With(SweepArguments, {"--jobs", jobs, "--table", table}), dir.string());
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+        EXPECT_EQ(Contents(dir / table), expected) << jobs << " jobs";
+    }
+}
+
+// Three slices run by GNU parallel on this machine, joined as the README
+// shows, are the whole sweep.
+TEST_F(CommandLine, SlicesJoinedAreTheWholeSweep)
+{
+    ASSERT_EQ(std::system("command -v parallel >/dev/null"), 0) << "GNU parallel (bash tools/install-deps.sh --tests)";
+    const TRun whole = RunProgram(With(SweepArguments, {"--table", "ganz.csv"}), dir.string());
+    ASSERT_EQ(whole.Status, "exited with status 0") << whole.Errors;
+    std::string command = "parallel --will-cite --halt now,fail=1 \"$0\"";
+    for (const std::string& a : SweepArguments) command += " '" + a + "'";
+    command += " --jobs 1 --slice {}/3 --table teil{}.csv ::: 1 2 3"
+               " && { head -n 1 teil1.csv; for k in 1 2 3; do tail -n +2 teil$k.csv; done; } > zusammen.csv";
+    const TRun joined = RunProgram({"-c", command, ProgramPath}, dir.string(), {}, "/bin/bash");
+    ASSERT_EQ(joined.Status, "exited with status 0") << joined.Errors;
+    EXPECT_EQ(Contents(dir / "zusammen.csv"), Contents(dir / "ganz.csv"));
+    EXPECT_NE(Contents(dir / "teil2.csv"), Contents(dir / "teil1.csv"));
+}
+
+// Ctrl+C in the middle of a long sweep: the table holds the runs finished,
+// whole and in order, each row the engine's; the exit code says why.
+TEST_F(CommandLine, SigintLeavesAWholeTable)
+{
+    TLaunch launch;
+    launch.Path = ProgramPath;
+    launch.Arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1", "--table", "lang.csv"});
+    launch.Arguments[8] = "20"; // --frames
+    launch.WorkingDirectory = dir.string();
+    TProgram program(launch);
+    // Progress comes every two seconds.
+    ASSERT_TRUE(WaitFor([&] { return program.ErrorOutput().find("Läufen gerechnet") != std::string::npos; }, 60s))
+        << program.ErrorOutput();
+    program.Signal(SIGINT);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.EndDescription(), "exited with status 130");
+    EXPECT_THAT(program.ErrorOutput(), HasSubstr("abgebrochen; die Tabelle enthält die "));
+    const std::string table = Contents(dir / "lang.csv");
+    ASSERT_TRUE(table.starts_with(model::FiguresTableHeader()));
+    ASSERT_TRUE(table.ends_with("\n"));
+    std::istringstream lines(table.substr(model::FiguresTableHeader().size()));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line + "\n");
+    ASSERT_GT(rows.size(), 0u);
+    EXPECT_LT(rows.size(), 7u * 4 * 200) << "stopped before the end";
+    // The first and the last row written are those of their runs (G varies fastest).
+    const auto expected = [](size_t i) {
+        return ExpectedRow(int32_t(10 + 15 * (i / 800)), int32_t(2 + 6 * (i / 200 % 4)), int32_t(1 + i % 200), 20);
+    };
+    EXPECT_EQ(rows.front(), expected(0));
+    EXPECT_EQ(rows.back(), expected(rows.size() - 1));
 }
 
 } // namespace

@@ -129,6 +129,11 @@ std::string Contents(const std::string& path)
 std::string TProgram::ErrorOutput() const { return Contents(errorFile_); }
 std::string TProgram::Output() const { return Contents(outputFile_); }
 
+void TProgram::Signal(int number)
+{
+    if (Running()) kill(pid_, number);
+}
+
 void TProgram::Stop()
 {
     if (!Running()) return;

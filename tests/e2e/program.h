@@ -35,6 +35,8 @@ public:
     std::string Output() const;
     // Ends the program: a polite request first, then for certain.
     void Stop();
+    // Sends it a signal.
+    void Signal(int number);
 
 private:
     pid_t pid_ = -1;

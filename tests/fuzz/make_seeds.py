@@ -4,7 +4,7 @@
 picture_fuzzer: the program's three graph pictures and small pictures of every
 depth and compression the BMP reader knows, complete and not, bottom-up and
 top-down. setup_fuzzer: setup files as the program writes them and as it wrote
-them in version 1, and a file with much that is not a setup. canvas_fuzzer: operation sequences
+them in version 1, one of version 2 with measurements, and a file with much that is not a setup. canvas_fuzzer: operation sequences
 in the fuzzer's own encoding (FuzzedDataProvider takes numbers from the end of
 the input, one byte for ranges under 256, most significant byte first).
 """
@@ -201,6 +201,17 @@ def setups():
     for name, path in (("base", "tests/setups/base.json"), ("version1", "tests/fixtures/setup-v1.json")):
         with open(os.path.join(ROOT, path), "rb") as f:
             write("setup_fuzzer", name, f.read())
+    with open(os.path.join(ROOT, "tests/setups/base.json"), "rb") as f:
+        base = f.read().decode()
+    row = ('{"scroll_bars": {"ScrollBar1": 60, "SB_BetrGr": 60, "SB_TransKostAbh": 50, "SB_KundSens": 20, '
+           '"SB_Gewinn": 10, "Sb_MaxPr": 500, "Sb_PreisAb": 6}, "check_boxes": {"cb_Umsatz": false, '
+           '"CB_ProdKost": false, "cb_bidPrice": true, "CB_Distanz": false, "cb_nutzSto": true, "cb_showG": false, '
+           '"CB_moveMarkt": false}, "figures": {"markets": 1, "usable_sites": 12, "ring_radius_mean": 34, '
+           '"ring_radius_max": 36, "affordable_cells": 12, "affordable_share": 0.0009881422924901185, '
+           '"max_land_price": 276, "mean_bid_price": -133.46039196310934}}')
+    version2 = base.replace('"version": 1,', '"version": 2,', 1)
+    version2 = version2[:version2.rindex("}")].rstrip() + ',\n    "measurements": [\n        ' + row + "\n    ]\n}\n"
+    write("setup_fuzzer", "version2", version2.encode())
     write("setup_fuzzer", "odd", b'\xef\xbb\xbf{"format": "flaechennutzung-setup", "version": 1.0, "x": [[[{"a": -0.0e-5}]]], '
                                   b'"s": "\\u00e4\\ud83d\\ude00\xc3\xa4", "n": [1e308, 5e-324, -9223372036854775809, null, true]}')
 

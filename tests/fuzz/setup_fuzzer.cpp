@@ -1,7 +1,7 @@
-// Fuzzes the setup codec: any bytes give a setup or a problem worded in a
-// message, never a crash, a hang or a deep recursion. A setup that is read
-// is written to a text that reads back to the same setup and is written again
-// to the same text.
+// Fuzzes the setup codec: any bytes give a setup (with its measurements) or a
+// problem worded in a message, never a crash, a hang or a deep recursion. A
+// setup that is read is written to a text that reads back to the same setup
+// and is written again to the same text.
 #include "setupcodec.h"
 
 #include <cstdint>
@@ -21,17 +21,17 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const auto read = model::ReadSetup(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto read = model::ReadSituation(std::string_view(reinterpret_cast<const char*>(data), size));
     if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) {
         if (model::SetupFileMessage("f.json", *problem, model::Untranslated).size() <= 12) Fault("a message without words");
         return 0;
     }
-    const model::TSetup& setup = *std::get_if<model::TSetup>(&read);
-    const std::string text = model::WriteSetup(setup);
-    const auto again = model::ReadSetup(text);
-    const auto* back = std::get_if<model::TSetup>(&again);
+    const model::TSituation& setup = *std::get_if<model::TSituation>(&read);
+    const std::string text = model::WriteSituation(setup);
+    const auto again = model::ReadSituation(text);
+    const auto* back = std::get_if<model::TSituation>(&again);
     if (!back) Fault("a setup that was read does not read back");
     if (!(*back == setup)) Fault("a setup reads back changed");
-    if (model::WriteSetup(*back) != text) Fault("a setup is written differently the second time");
+    if (model::WriteSituation(*back) != text) Fault("a setup is written differently the second time");
     return 0;
 }

@@ -48,7 +48,7 @@ expect_equal "Architecture" "$(dpkg --print-architecture)" "$(field Architecture
 # The names in Depends, without versions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
 # Each a package the program cannot start without.
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 zlib1g qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
     check "Depends on $needed" grep -qxF "$needed" <<<"$depends"
 done
 expect_contains "Recommends fonts-wine" "$(field Recommends)" fonts-wine

@@ -4,10 +4,19 @@
 
 #include "export.h"
 #include "imagecontrol.h"
+#include "linkactions.h"
+#include "linkfile.h"
+#include "measurements.h"
 #include "setupcodec.h"
 #include "setupfile.h"
 
 #include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QXYSeries>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -269,4 +278,122 @@ TEST_F(FileActionsTest, AFailedSaveSaysWhyAndLosesNothing)
         EXPECT_EQ(plate->Simulation().Setup(), before);
     }
 }
+
+// ---------------------------------------------------------------------------
+// The Messreihe and the link to the situation.
+
+class LessonTest : public FileActionsTest {
+protected:
+    // A row for each of these vtrans positions, recorded with R after the frame that shows it.
+    void Record(std::initializer_list<int> positions)
+    {
+        for (int position : positions) {
+            Control<QScrollBar>("SB_TransKostAbh")->setValue(position);
+            RunFrames(1);
+            const size_t rows = plate->Session().Measurements().size();
+            QTest::keyClick(plate.get(), Qt::Key_R);
+            ASSERT_EQ(plate->Session().Measurements().size(), rows + 1);
+            WaitForTheWindowAgain(); // the Messreihe, shown with the first row, leaves the keys here
+        }
+    }
+    // A key that answers with a message.
+    void KeysWithMessage(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        const qsizetype said = user.Messages.size();
+        QTest::keyClick(plate.get(), key, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.Messages.size() > said; })) << "no message";
+        WaitForTheWindowAgain();
+    }
+    QWidget* Rows() { return plate->findChild<QWidget*>(QStringLiteral("Messreihe")); }
+};
+
+// R records a row, the first opens the Messreihe; its table and chart show
+// every row, a row is deleted with the button, and the rows go through the
+// setup file (version 2) and the CSV export.
+TEST_F(LessonTest, ARecordedSeriesGoesThroughTheSetupFileAndTheCsv)
+{
+    Click({400, 300});
+    ASSERT_FALSE(Rows()->isVisible());
+    Record({10});
+    EXPECT_TRUE(Rows()->isVisible()) << "the first row opens the window";
+    Record({20, 30, 40, 50, 60});
+    auto* table = Rows()->findChild<QTableWidget*>(QStringLiteral("MeasurementTable"));
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->item(2, 1)->text(), "3") << "vtrans as its label shows it";
+    auto* chart = Rows()->findChild<QChartView*>(QStringLiteral("Chart"))->chart();
+    auto* points = qobject_cast<QXYSeries*>(chart->series().last());
+    ASSERT_EQ(points->count(), 6);
+    EXPECT_EQ(points->at(0), QPointF(1, plate->Session().Measurements()[0].Figures.RingRadiusMean));
+
+    table->selectRow(5);
+    QTest::mouseClick(Rows()->findChild<QPushButton*>(QStringLiteral("DeleteRows")), Qt::LeftButton);
+    ASSERT_EQ(plate->Session().Measurements().size(), 5u);
+    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(points->count(), 5);
+    const model::TSituation recorded = plate->Session().Situation();
+
+    user.File = dir.filePath(QStringLiteral("reihe.csv"));
+    user.Filter = QStringLiteral("Messreihe als CSV (*.csv)");
+    Keys(Qt::Key_D);
+    QFile csv(dir.filePath(QStringLiteral("reihe.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), model::MeasurementsCsv(recorded.Measurements));
+
+    user.File = dir.filePath(QStringLiteral("reihe.json"));
+    user.Filter.clear();
+    Keys(Qt::Key_S);
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    QTest::keyClick(plate.get(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Rows()->windowHandle(); }));
+    table->setFocus();
+    table->selectAll();
+    QTest::keyClick(table, Qt::Key_Delete);
+    ASSERT_TRUE(plate->Session().Measurements().empty());
+    plate->activateWindow();
+    WaitForTheWindowAgain();
+    Keys(Qt::Key_O);
+    EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plate->Session().Situation(), recorded);
+    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_NE(OpenSituation(dir.filePath(QStringLiteral("reihe.json"))).Measurements.size(), 0u);
+}
+
+// The link copied to the clipboard opens, pasted into the file dialog's name
+// field, to the same situation; a damaged link changes nothing and is named
+// in one message; without a page address the message says how to set one.
+TEST_F(LessonTest, ALinkOpensToTheSameSituation)
+{
+    SetPageAddress({});
+    KeysWithMessage(Qt::Key_L);
+    EXPECT_TRUE(user.Messages.last().contains(QStringLiteral("--page-url"))) << user.Messages.last().toStdString();
+
+    SetPageAddress(QStringLiteral("https://schule.example/modell/index.html"));
+    Click({400, 300});
+    Click({150, 420});
+    Record({30, 40});
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const model::TSituation linked = plate->Session().Situation();
+    QGuiApplication::clipboard()->clear();
+    KeysWithMessage(Qt::Key_L);
+    const QString link = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(link.startsWith(QStringLiteral("https://schule.example/modell/index.html#s="))) << link.toStdString();
+
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+    Control<QScrollBar>("SB_Gewinn")->setValue(50);
+    const model::TSituation other = plate->Session().Situation();
+    user.File = link.left(link.size() - 8) + QStringLiteral("AAAAAAAA");
+    const qsizetype said = user.Messages.size();
+    Keys(Qt::Key_O);
+    ASSERT_EQ(user.Messages.size(), said + 1);
+    EXPECT_TRUE(user.Messages.last().contains(QStringLiteral("Der Link ist beschädigt"))) << user.Messages.last().toStdString();
+    EXPECT_EQ(plate->Session().Situation(), other);
+
+    user.File = QStringLiteral("  ") + link + QStringLiteral("\n");
+    Keys(Qt::Key_O);
+    EXPECT_EQ(user.Messages.size(), said + 1);
+    EXPECT_EQ(plate->Session().Situation(), linked);
+    EXPECT_EQ(Control<QLabel>("Label2")->text(), "2");
+    EXPECT_EQ(OpenSituationLink(link), linked) << "the link as the command line opens it";
+}
+
 } // namespace

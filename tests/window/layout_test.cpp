@@ -72,6 +72,7 @@ const TControlCase Controls[] = {
     {"Sb_PreisAb", "QScrollBar", "GroupBox1", 146, 58, 97, 15, ""},
     {"cb_nutzSto", "QCheckBox", "", 300, 606, 241, 13, "Mögliche Nutzungsstandorte anzeigen = gelbe Zellen"},
     {"cb_showG", "QCheckBox", "", 300, 588, 319, 13, "Bereich der Daten für die Graphen anzeigen = helle Linie"},
+    {"Label_Readout", "QLabel", "", 300, 570, 555, 13, ""},
 };
 
 QString TextOf(QWidget* w)

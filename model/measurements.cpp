@@ -1,0 +1,114 @@
+#include "measurements.h"
+
+#include "labels.h"
+
+namespace model {
+
+namespace {
+
+using enum TScrollBarId;
+using enum TCheckBoxId;
+
+constexpr TMeasurementColumn Parameter(std::string_view name, const char* caption, TScrollBarId bar)
+{
+    return {name, caption, TColumnKind::Parameter, static_cast<size_t>(bar)};
+}
+constexpr TMeasurementColumn Box(const char* caption, TCheckBoxId box)
+{
+    return {Design(box).Name, caption, TColumnKind::Box, static_cast<size_t>(box)};
+}
+constexpr TMeasurementColumn Figure(size_t figure)
+{
+    return {FigureNames[figure], FigureCaptions[figure], TColumnKind::Figure, figure};
+}
+
+// The parameters in the order of their group boxes, the mouse radius last;
+// the check boxes in the order of the simulation's.
+constexpr std::array<TMeasurementColumn, MeasurementColumnCount> Columns{{
+    Parameter("q", QT_TRANSLATE_NOOP("TMeasurements", "q"), SB_BetrGr),
+    Parameter("vtrans", QT_TRANSLATE_NOOP("TMeasurements", "vtrans"), SB_TransKostAbh),
+    Parameter("vkund", QT_TRANSLATE_NOOP("TMeasurements", "vkund"), SB_KundSens),
+    Parameter("G", QT_TRANSLATE_NOOP("TMeasurements", "G"), SB_Gewinn),
+    Parameter("mp", QT_TRANSLATE_NOOP("TMeasurements", "mp"), Sb_MaxPr),
+    Parameter("vpt", QT_TRANSLATE_NOOP("TMeasurements", "vpt"), Sb_PreisAb),
+    Parameter("mouse_radius", QT_TRANSLATE_NOOP("TMeasurements", "Mausradius"), ScrollBar1),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Umsatz"), cb_Umsatz),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Produktionskosten"), CB_ProdKost),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Bid-Preis"), cb_bidPrice),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Distanzen"), CB_Distanz),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Nutzungsstandorte anzeigen"), cb_nutzSto),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Graphenbereich"), cb_showG),
+    Box(QT_TRANSLATE_NOOP("TMeasurements", "Märkte bewegen"), CB_moveMarkt),
+    Figure(0), Figure(1), Figure(2), Figure(3), Figure(4), Figure(5), Figure(6), Figure(7),
+}};
+
+// Every bar, box and figure once.
+constexpr bool EachOnce()
+{
+    std::array<int, ScrollBarCount> bars{};
+    std::array<int, CheckBoxCount> boxes{};
+    std::array<int, FigureCount> figures{};
+    for (const TMeasurementColumn& c : Columns) {
+        if (c.Kind == TColumnKind::Parameter) ++bars[c.Index];
+        if (c.Kind == TColumnKind::Box) ++boxes[c.Index];
+        if (c.Kind == TColumnKind::Figure) ++figures[c.Index];
+    }
+    for (int n : bars) if (n != 1) return false;
+    for (int n : boxes) if (n != 1) return false;
+    for (int n : figures) if (n != 1) return false;
+    return true;
+}
+static_assert(EachOnce(), "a column of the Messreihe is missing or there twice");
+
+} // namespace
+
+const std::array<TMeasurementColumn, MeasurementColumnCount>& MeasurementColumns() { return Columns; }
+
+std::string MeasurementText(const TMeasurement& row, size_t column, std::string_view decimalSeparator)
+{
+    const TMeasurementColumn& c = Columns[column];
+    switch (c.Kind) {
+    case TColumnKind::Parameter: {
+        const auto bar = static_cast<TScrollBarId>(c.Index);
+        return FormatPosition(bar, row.Controls.Position(bar), decimalSeparator);
+    }
+    case TColumnKind::Box: return row.Controls.Ticked[c.Index] ? "1" : "0";
+    case TColumnKind::Figure: return FigureText(row.Figures, c.Index);
+    }
+    return {};
+}
+
+double MeasurementValue(const TMeasurement& row, size_t column)
+{
+    const TMeasurementColumn& c = Columns[column];
+    switch (c.Kind) {
+    case TColumnKind::Parameter: {
+        const auto bar = static_cast<TScrollBarId>(c.Index);
+        const double position = row.Controls.Position(bar);
+        return Design(bar).Format == TLabelFormat::Tenths ? position / 10 : position;
+    }
+    case TColumnKind::Box: return row.Controls.Ticked[c.Index] ? 1 : 0;
+    case TColumnKind::Figure: return FigureValue(row.Figures, c.Index);
+    }
+    return 0;
+}
+
+std::string MeasurementsCsv(const TMeasurements& rows)
+{
+    std::string out;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        out += i ? "," : "";
+        out += Columns[i].Name;
+    }
+    out += '\n';
+    for (const TMeasurement& row : rows) {
+        for (size_t i = 0; i < Columns.size(); ++i) {
+            out += i ? "," : "";
+            out += MeasurementText(row, i);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace model

@@ -1,0 +1,169 @@
+#include "situationlink.h"
+
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// The value of a base64url character, or -1.
+constexpr std::array<int8_t, 256> Values = [] {
+    std::array<int8_t, 256> v{};
+    v.fill(-1);
+    for (size_t i = 0; i < Alphabet.size(); ++i) v[static_cast<unsigned char>(Alphabet[i])] = static_cast<int8_t>(i);
+    return v;
+}();
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if ((text[i] | 0x20) != prefix[i]) return false;
+    return true;
+}
+
+} // namespace
+
+std::string Base64UrlEncode(std::string_view bytes)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const uint32_t n = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        for (int shift : {18, 12, 6, 0}) out += Alphabet[(n >> shift) & 63];
+    }
+    const size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
+        if (rest == 2) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        out += Alphabet[(n >> 18) & 63];
+        out += Alphabet[(n >> 12) & 63];
+        if (rest == 2) out += Alphabet[(n >> 6) & 63];
+    }
+    return out;
+}
+
+std::optional<std::string> Base64UrlDecode(std::string_view text)
+{
+    if (text.size() % 4 == 1) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() / 4 * 3 + 2);
+    uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const int8_t v = Values[static_cast<unsigned char>(c)];
+        if (v < 0) return std::nullopt;
+        bits = bits << 6 | uint32_t(v);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return out;
+}
+
+bool LooksLikeLink(std::string_view text)
+{
+    text = Trimmed(text);
+    return (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) &&
+           text.find('#') != std::string_view::npos;
+}
+
+std::variant<std::string, TLinkProblem> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated)
+{
+    pageAddress = Trimmed(pageAddress);
+    pageAddress = pageAddress.substr(0, pageAddress.find('#'));
+    if (pageAddress.empty()) return TLinkProblem{TLinkProblemKind::NoPageAddress};
+    std::string link(pageAddress);
+    link += '#';
+    link += LinkKey;
+    link += '=';
+    link += Base64UrlEncode(deflated);
+    if (link.size() > MaxLinkLength) return TLinkProblem{TLinkProblemKind::TooLong, link.size()};
+    return link;
+}
+
+std::variant<std::string, TLinkProblem> DeflatedOfLink(std::string_view link)
+{
+    link = Trimmed(link);
+    if (link.size() > MaxLinkLength) return TLinkProblem{TLinkProblemKind::LinkTooLong, link.size()};
+    const size_t hash = link.find('#');
+    if (hash == std::string_view::npos) return TLinkProblem{TLinkProblemKind::NotALink};
+    // The fragment's keys, separated by "&": the payload is the value of "s".
+    std::string_view fragment = link.substr(hash + 1);
+    while (true) {
+        const size_t end = fragment.find('&');
+        const std::string_view part = fragment.substr(0, end);
+        if (part.size() > LinkKey.size() && part.starts_with(LinkKey) && part[LinkKey.size()] == '=') {
+            std::optional<std::string> bytes = Base64UrlDecode(part.substr(LinkKey.size() + 1));
+            if (!bytes) return TLinkProblem{TLinkProblemKind::NotBase64Url};
+            return std::move(*bytes);
+        }
+        if (end == std::string_view::npos) return TLinkProblem{TLinkProblemKind::NotALink};
+        fragment.remove_prefix(end + 1);
+    }
+}
+
+std::variant<std::string, TLinkProblem> MakeLink(const TSituation& situation, std::string_view pageAddress,
+                                                 const TDeflate& deflate)
+{
+    if (Trimmed(pageAddress).substr(0, Trimmed(pageAddress).find('#')).empty())
+        return TLinkProblem{TLinkProblemKind::NoPageAddress};
+    return LinkOfDeflated(pageAddress, deflate(WriteSituation(situation)));
+}
+
+std::variant<TSituation, TLinkProblem> OpenLink(std::string_view link, const TInflate& inflate, const TDrawingArea& area)
+{
+    std::variant<std::string, TLinkProblem> deflated = DeflatedOfLink(link);
+    if (auto* problem = std::get_if<TLinkProblem>(&deflated)) return *problem;
+    std::variant<std::string, TLinkProblem> text = inflate(std::get<std::string>(deflated), MaxSetupFileSize);
+    if (auto* problem = std::get_if<TLinkProblem>(&text)) return *problem;
+    std::variant<TSituation, TSetupProblem> read = ReadSituation(std::get<std::string>(text), area);
+    if (auto* problem = std::get_if<TSetupProblem>(&read)) return TLinkProblem{TLinkProblemKind::Setup, 0, *problem};
+    return std::move(std::get<TSituation>(read));
+}
+
+std::string LinkMessage(const TLinkProblem& problem, const TTranslate& translate)
+{
+    const auto say = [&](const char* text, std::initializer_list<std::string_view> arguments = {}) {
+        return FormatText(translate("TLink", text), arguments);
+    };
+    switch (problem.Kind) {
+    case TLinkProblemKind::NoPageAddress:
+        return say(QT_TRANSLATE_NOOP("TLink", "Für einen Link fehlt die Adresse der Webseite."));
+    case TLinkProblemKind::TooLong:
+        return say(QT_TRANSLATE_NOOP("TLink", "Der Link wäre %1 Zeichen lang, höchstens %2 sind möglich; das Setup lässt sich als Datei speichern."),
+                   {NumberText(double(problem.Size)), NumberText(double(MaxLinkLength))});
+    case TLinkProblemKind::LinkTooLong:
+        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist %1 Zeichen lang; ein Link auf ein Setup hat höchstens %2."),
+                   {NumberText(double(problem.Size)), NumberText(double(MaxLinkLength))});
+    case TLinkProblemKind::NotALink:
+        return say(QT_TRANSLATE_NOOP("TLink", "Das ist kein Link auf ein Setup: Nach dem # fehlt „s=“."));
+    case TLinkProblemKind::NotBase64Url:
+        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist beschädigt: Nach „s=“ stehen Zeichen, die kein Link dieses Programms enthält."));
+    case TLinkProblemKind::Corrupt:
+        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."));
+    case TLinkProblemKind::TooLarge:
+        return say(QT_TRANSLATE_NOOP("TLink", "Die Daten des Links sind entpackt größer als ein Setup sein darf (höchstens %1 Bytes)."),
+                   {NumberText(double(MaxSetupFileSize))});
+    case TLinkProblemKind::Setup:
+        return SetupFileMessage(translate("TLink", QT_TRANSLATE_NOOP("TLink", "Link")), problem.Setup, translate);
+    }
+    return {};
+}
+
+} // namespace model

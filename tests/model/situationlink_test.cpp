@@ -1,0 +1,134 @@
+// The link to a situation: base64url as RFC 4648 has it, a link made and
+// opened again to the same setup and measurements, and every kind of broken
+// link refused with its message.
+#include "deflate.h"
+#include "session.h"
+#include "situationlink.h"
+
+#include <gtest/gtest.h>
+
+namespace model {
+namespace {
+
+TEST(Base64Url, AsTheRfcHasIt)
+{
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""}, {"f", "Zg"}, {"fo", "Zm8"}, {"foo", "Zm9v"}, {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"},
+        {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xBF", "-_-_"}};
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(Base64UrlEncode(bytes), text);
+        EXPECT_EQ(Base64UrlDecode(text), bytes);
+    }
+    for (const char* bad : {"Zm9v=", "Zm+v", "Zm/v", "Z", "Zm9vY", "Zm 9v"}) EXPECT_FALSE(Base64UrlDecode(bad)) << bad;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TSituation ASituation()
+{
+    TSession session;
+    for (auto [x, y] : {std::pair{400, 300}, {120, 80}, {700, 450}}) {
+        session.MovePointer(x, y);
+        session.PlaceMarket();
+    }
+    session.SetTicked(TCheckBoxId::CB_moveMarkt, true);
+    for (int i = 0; i < 3; ++i) {
+        session.Frame();
+        session.RecordMeasurement();
+    }
+    return session.Situation();
+}
+
+TEST(SituationLink, OpensToTheSameSituation)
+{
+    const TSituation situation = ASituation();
+    const auto made = MakeLink(situation, " https://schule.example/modell/index.html#alt ", Deflate);
+    ASSERT_TRUE(std::holds_alternative<std::string>(made));
+    const std::string& link = std::get<std::string>(made);
+    const std::string start = "https://schule.example/modell/index.html#s=";
+    ASSERT_EQ(link.substr(0, start.size()), start);
+    EXPECT_EQ(link.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", start.size()),
+              std::string::npos);
+    EXPECT_TRUE(LooksLikeLink(link));
+    // The payload is the setup file's text, raw-deflated.
+    const auto deflated = DeflatedOfLink(link);
+    ASSERT_TRUE(std::holds_alternative<std::string>(deflated));
+    EXPECT_EQ(std::get<std::string>(Inflate(std::get<std::string>(deflated), MaxSetupFileSize)), WriteSituation(situation));
+
+    for (const std::string& pasted : {link, "\n  " + link + "  \n", Replace(link, "#s=", "#x=1&s=")}) {
+        const auto opened = OpenLink(pasted, Inflate);
+        ASSERT_TRUE(std::holds_alternative<TSituation>(opened)) << LinkMessage(std::get<TLinkProblem>(opened), Untranslated);
+        EXPECT_EQ(std::get<TSituation>(opened), situation);
+    }
+}
+
+struct TBadLink {
+    const char* Name;
+    std::string Link;
+    const char* Says;
+};
+
+const std::string Page = "https://schule.example/index.html";
+std::string LinkOf(const std::string& deflated) { return std::get<std::string>(LinkOfDeflated(Page, deflated)); }
+
+class BadLinks : public testing::TestWithParam<TBadLink> {};
+
+TEST_P(BadLinks, AreRefusedWithOneMessage)
+{
+    const auto opened = OpenLink(GetParam().Link, Inflate);
+    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(opened));
+    EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(opened), Untranslated), GetParam().Says);
+}
+
+const std::string Whole = Deflate(WriteSetup({}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, BadLinks,
+    testing::Values(
+        TBadLink{"NoFragment", Page, "Das ist kein Link auf ein Setup: Nach dem # fehlt „s=“."},
+        TBadLink{"OtherFragment", Page + "#t=abc", "Das ist kein Link auf ein Setup: Nach dem # fehlt „s=“."},
+        TBadLink{"Padding", LinkOf(Whole) + "==",
+                 "Der Link ist beschädigt: Nach „s=“ stehen Zeichen, die kein Link dieses Programms enthält."},
+        TBadLink{"Truncated", LinkOf(Whole.substr(0, Whole.size() / 2)),
+                 "Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        TBadLink{"NotDeflate", LinkOf("Dies ist kein Deflate-Strom, sondern Text."),
+                 "Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        TBadLink{"TrailingBytes", LinkOf(Whole + "x"),
+                 "Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        // A few kilobytes that would inflate to 17 MiB: refused at 16 MiB.
+        TBadLink{"Bomb", LinkOf(Deflate(std::string(17 * 1024 * 1024, ' '))),
+                 "Die Daten des Links sind entpackt größer als ein Setup sein darf (höchstens 16777216 Bytes)."},
+        TBadLink{"TooLong", Page + "#s=" + std::string(MaxLinkLength, 'A'),
+                 "Der Link ist 2097188 Zeichen lang; ein Link auf ein Setup hat höchstens 2097152."},
+        TBadLink{"NoSetup", LinkOf(Deflate("{\"format\": \"etwas anderes\"}")),
+                 "„Link“: Das ist keine Setup-Datei dieses Programms."}),
+    [](const testing::TestParamInfo<TBadLink>& info) { return info.param.Name; });
+
+// Inflating stops soon after the limit: a bomb never takes its whole size.
+TEST(SituationLink, InflatingStopsAtTheLimit)
+{
+    const auto inflated = Inflate(Deflate(std::string(64 * 1024 * 1024, ' ')), 1024 * 1024);
+    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(inflated));
+    EXPECT_EQ(std::get<TLinkProblem>(inflated).Kind, TLinkProblemKind::TooLarge);
+    EXPECT_LT(std::get<TLinkProblem>(inflated).Size, 2u * 1024 * 1024);
+}
+
+TEST(SituationLink, NeedsAPageAddressAndAShortEnoughSetup)
+{
+    const auto none = MakeLink({}, "  #s=", Deflate);
+    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(none));
+    EXPECT_EQ(std::get<TLinkProblem>(none).Kind, TLinkProblemKind::NoPageAddress);
+    const auto long_ = LinkOfDeflated(Page, std::string(MaxLinkLength, 'x'));
+    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(long_));
+    EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(long_), Untranslated),
+              "Der Link wäre 2796239 Zeichen lang, höchstens 2097152 sind möglich; das Setup lässt sich als Datei speichern.");
+    EXPECT_FALSE(LooksLikeLink("/home/lehrer/stunde.json"));
+    EXPECT_FALSE(LooksLikeLink("https://schule.example/index.html"));
+    EXPECT_TRUE(LooksLikeLink("HTTP://schule.example/#s=abc"));
+}
+
+} // namespace
+} // namespace model

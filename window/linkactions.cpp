@@ -1,0 +1,86 @@
+#include "linkactions.h"
+
+#include "framecycle.h"
+#include "linkfile.h"
+#include "setupfile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+QSettings Settings() { return QSettings(QStringLiteral("flaechennutzung"), QStringLiteral("flaechennutzung")); }
+const QString PageAddressKey = QStringLiteral("page_url");
+
+} // namespace
+
+QString PageAddress() { return Settings().value(PageAddressKey).toString(); }
+
+void SetPageAddress(const QString& address) { Settings().setValue(PageAddressKey, address); }
+
+TLinkActions::TLinkActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
+                           std::function<void(const model::TSituation&)> open)
+    : QObject(window), window_(window), session_(session), cycle_(cycle), opened_(std::move(open))
+{
+    copy_ = new QAction(tr("Link kopieren"), window_);
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    copy_->setShortcutContext(Qt::WindowShortcut);
+    connect(copy_, &QAction::triggered, this, &TLinkActions::CopyLink);
+    window_->addAction(copy_);
+    open_ = new QAction(tr("Link öffnen…"), window_);
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    open_->setShortcutContext(Qt::WindowShortcut);
+    connect(open_, &QAction::triggered, this, &TLinkActions::OpenLink);
+    window_->addAction(open_);
+}
+
+void TLinkActions::Say(const QString& text, bool warning)
+{
+    cycle_.BeginDialog();
+    if (warning) QMessageBox::warning(window_, window_->windowTitle(), text);
+    else QMessageBox::information(window_, window_->windowTitle(), text);
+    cycle_.EndDialog();
+    if (!cycle_.InDialog()) window_->activateWindow();
+}
+
+void TLinkActions::CopyLink()
+{
+    const QString page = PageAddress();
+    if (page.isEmpty())
+        return Say(tr("Für einen Link braucht das Programm die Adresse der Webseite, die das Modell zeigt. Sie wird "
+                      "einmal beim Start angegeben und gemerkt, zum Beispiel:\n"
+                      "flaechennutzung --page-url https://schule.example/flaechennutzung/index.html"),
+                   true);
+    QString link;
+    try {
+        link = SituationLink(session_.Situation(), page);
+    } catch (const TSetupFileError& error) {
+        return Say(QString::fromUtf8(error.what()), true);
+    }
+    QGuiApplication::clipboard()->setText(link);
+    Say(tr("Der Link zu dieser Situation (%1 Zeichen) ist in der Zwischenablage.").arg(link.size()), false);
+}
+
+// All or nothing: a link that cannot be opened leaves the session as it is.
+void TLinkActions::OpenLink()
+{
+    cycle_.BeginDialog();
+    bool ok = false;
+    const QString link = QInputDialog::getText(window_, tr("Link öffnen"), tr("Link zu einer Situation:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    cycle_.EndDialog();
+    if (!cycle_.InDialog()) window_->activateWindow();
+    if (!ok || link.trimmed().isEmpty()) return;
+    model::TSituation situation;
+    try {
+        situation = OpenSituationLink(link);
+    } catch (const TSetupFileError& error) {
+        return Say(QString::fromUtf8(error.what()), true);
+    }
+    opened_(situation);
+}

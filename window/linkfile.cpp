@@ -1,0 +1,34 @@
+#include "linkfile.h"
+
+#include "deflate.h"
+#include "setupfile.h"
+#include "situationlink.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+std::string Translate(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+} // namespace
+
+QString SituationLink(const model::TSituation& situation, const QString& pageAddress)
+{
+    const auto made = model::MakeLink(situation, pageAddress.toStdString(), model::Deflate);
+    if (const auto* problem = std::get_if<model::TLinkProblem>(&made))
+        throw TSetupFileError(model::LinkMessage(*problem, Translate));
+    return QString::fromStdString(std::get<std::string>(made));
+}
+
+model::TSituation OpenSituationLink(const QString& link)
+{
+    auto opened = model::OpenLink(link.toStdString(), model::Inflate);
+    if (const auto* problem = std::get_if<model::TLinkProblem>(&opened))
+        throw TSetupFileError(model::LinkMessage(*problem, Translate));
+    return std::move(std::get<model::TSituation>(opened));
+}
+
+bool IsSituationLink(const QString& text) { return model::LooksLikeLink(text.toStdString()); }

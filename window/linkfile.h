@@ -1,0 +1,14 @@
+// Links to a situation on the desktop: made and read through the engine
+// (model/situationlink.h), compressed with zlib (model/deflate.h).
+#pragma once
+
+#include "setupcodec.h"
+
+#include <QString>
+
+// The link under a page address; throws TSetupFileError with the reason.
+QString SituationLink(const model::TSituation& situation, const QString& pageAddress);
+// The situation in a link, all or nothing; throws TSetupFileError with one message.
+model::TSituation OpenSituationLink(const QString& link);
+// Whether a text given for a file is meant as a link.
+bool IsSituationLink(const QString& text);

@@ -38,6 +38,7 @@ struct TColourScale {
     std::vector<TLegendStop> Samples; // ascending, from Low to High
     std::vector<int32_t> Marks;       // ascending, within Low..High
     int32_t AtMarket = 0;             // the value at distance 0 with the present parameters
+    bool operator==(const TColourScale&) const = default;
 };
 
 // A colour of its own and what it means (German, marked in the context "TLegend").
@@ -53,6 +54,7 @@ struct TLegend {
     // The display's own colours where it has no scale, then the usable sites and the
     // light line when they are shown, the markets last.
     std::vector<TLegendItem> Items;
+    bool operator==(const TLegend&) const = default;
 };
 
 // The number of samples of a scale.

@@ -86,12 +86,12 @@ std::variant<int32_t, TEntryProblem> EnteredPosition(TScrollBarId bar, std::stri
     return static_cast<int32_t>(u->Whole + (u->HalfOrMore ? 1 : 0));
 }
 
-std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& translate)
+std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& wording)
 {
     if (problem.Kind == TEntryProblemKind::NotNumber)
-        return FormatText(translate("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.")),
+        return FormatText(wording("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.")),
                           {problem.Text, problem.Low, problem.High});
-    return FormatText(translate("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "%1 liegt nicht zwischen %2 und %3.")),
+    return FormatText(wording("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "%1 liegt nicht zwischen %2 und %3.")),
                       {problem.Text, problem.Low, problem.High});
 }
 

@@ -32,6 +32,6 @@ std::variant<int32_t, TEntryProblem> EnteredPosition(TScrollBarId bar, std::stri
                                                      std::string_view decimalSeparator);
 
 // What is wrong, as a whole sentence in the user's language.
-std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& translate);
+std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& wording);
 
 } // namespace model

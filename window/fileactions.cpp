@@ -31,6 +31,7 @@ TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycl
     openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFileActions::OpenSetup);
     exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TFileActions::ExportPicture);
     exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TFileActions::ExportData);
+    exportWorksheet_ = action(tr("Arbeitsblatt exportieren…"), {}, &TFileActions::ExportWorksheet);
 }
 
 void TFileActions::BeginDialog() { cycle_.BeginDialog(); }
@@ -51,6 +52,11 @@ void TFileActions::ShowMenu(QPoint global)
     menu.addSeparator();
     menu.addAction(exportPicture_);
     menu.addAction(exportData_);
+    menu.addAction(exportWorksheet_);
+    for (QMenu* submenu : submenus_) {
+        menu.addSeparator();
+        menu.addMenu(submenu);
+    }
     BeginDialog();
     menu.exec(global);
     EndDialog();
@@ -95,6 +101,7 @@ void TFileActions::SaveSetup()
     if (path.isEmpty()) return;
     try {
         ::SaveSetup(setup, path);
+        setupName_ = QFileInfo(path).fileName();
     } catch (const TSetupFileError& error) {
         Report(QString::fromUtf8(error.what()));
     }
@@ -113,6 +120,7 @@ void TFileActions::OpenSetup()
         return;
     }
     open_(setup);
+    setupName_ = QFileInfo(path).fileName();
 }
 
 void TFileActions::ExportPicture()
@@ -135,5 +143,16 @@ void TFileActions::ExportData()
     const model::TSimulation& simulation = session_.Simulation();
     const std::string text = chosen == curves ? model::CurvesCsv(simulation) : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty()) Report(failure);
+}
+
+void TFileActions::ExportWorksheet()
+{
+    const QString path = AskFile(true, tr("Arbeitsblatt exportieren"), {tr("Arbeitsblatt als PDF (*.pdf)")}, QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
+    TWorksheetInfo info;
+    info.SetupName = setupName_;
+    if (recordedRows_) info.Recorded = recordedRows_();
+    const QString failure = WriteWorksheet(path, session_.Simulation(), info);
     if (!failure.isEmpty()) Report(failure);
 }

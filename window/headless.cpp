@@ -5,9 +5,11 @@
 #include "setupfile.h"
 #include "session.h"
 #include "surfaceimage.h"
+#include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -60,6 +62,13 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
             return 1;
         }
     }
+    if (options.Show || options.SiteColour) {
+        model::TViewOptions view = simulation.ViewOptions();
+        view.View = options.Show.value_or(view.View);
+        view.Sites = options.SiteColour.value_or(view.Sites);
+        simulation.SetViewOptions(view);
+    }
+    if (options.CalmMotion) simulation.SetCalmMotion(true);
     for (const THeadlessAction& action : options.Actions)
         if (!Act(session, action)) {
             errors << "flaechennutzung: --market " << action.X << ',' << action.Y << ": "
@@ -79,6 +88,11 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
         report(WriteFileSafely(options.Png, [&](QIODevice& d) { return image.save(&d, "PNG"); }));
     }
     if (!options.Csv.IsEmpty()) report(WriteFileSafely(options.Csv, QByteArray::fromStdString(model::CellsCsv(simulation))));
+    if (!options.Worksheet.IsEmpty()) {
+        TWorksheetInfo info;
+        if (!options.Setup.IsEmpty()) info.SetupName = QFileInfo(options.Setup.Shown()).fileName();
+        report(WriteWorksheet(options.Worksheet, simulation, info));
+    }
     if (!options.SaveSetup.IsEmpty()) {
         try {
             SaveSetup(simulation.Setup(), options.SaveSetup);

@@ -9,6 +9,8 @@
 #include "imagecontrol.h"
 #include "labels.h"
 #include "mouseupbutton.h"
+#include "valueeditor.h"
+#include "viewactions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,6 +87,11 @@ TMovePlate::TMovePlate(int frameRate)
     FormCreate();
     BindHandlers();
     CreateKeys();
+    // Beside the designed window: the "Ansicht" menu with its keys, and typed values.
+    views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
+    files_->AddSubmenu(views_->Menu());
+    connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
+    valueEditors_ = new TValueEditors(*controls_, client_);
     controls_->Widget(TControlId::ScrollBar1)->setFocus();
     // The picture files are looked at before every frame with curves; while no
     // frame runs, now and then, so that a changed picture shows.
@@ -221,7 +228,10 @@ void TMovePlate::Open(const model::TSetup& setup)
 {
     session_.Open(setup);
     ShowAllControls();
+    emit SessionChanged();
 }
+
+void TMovePlate::SetSetupName(const QString& name) { files_->SetSetupName(name); }
 
 // ---------------------------------------------------------------------------
 // The frames.
@@ -354,6 +364,7 @@ void TMovePlate::Run(TCommand command)
     case TCommand::None: break;
     }
     cycle_->Wake();
+    emit SessionChanged();
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
@@ -382,6 +393,7 @@ void TMovePlate::ScrollBarChange(TScrollBarId bar, int position)
     session_.SetPosition(bar, position);
     ShowPosition(bar);
     cycle_->Wake();
+    emit SessionChanged();
 }
 
 void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
@@ -389,6 +401,11 @@ void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
     session_.SetTicked(box, ticked);
     ShowTicks();
     cycle_->Wake();
+    emit SessionChanged();
 }
 
-void TMovePlate::SB_TempoChange() { ShowTempo(); }
+void TMovePlate::SB_TempoChange()
+{
+    ShowTempo();
+    emit SessionChanged();
+}

@@ -18,6 +18,8 @@ class TControlWidgets;
 class TFileActions;
 class TFrameCycle;
 class TGraphFiles;
+class TValueEditors;
+class TViewActions;
 
 class TMovePlate : public QMainWindow {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     int FrameRate() const;
     // A saved situation, exactly; the pause stays as it is.
     void Open(const model::TSetup& setup);
+    // The name of the setup file the window started with, for the worksheet.
+    void SetSetupName(const QString& name);
 
     // State of the model, readable for tests.
     bool Paused() const { return session_.Paused(); }
@@ -54,6 +58,9 @@ signals:
     // A frame has run and been handed to the controls; it started at this time
     // on the window's steady clock, in nanoseconds.
     void FrameShown(qint64 started);
+    // A control, a command or an opened setup has changed the session, or the
+    // frame rate changed: what shows it beside the designed window follows.
+    void SessionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +104,8 @@ private:
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
     TFileActions* files_ = nullptr;
+    TViewActions* views_ = nullptr;
+    TValueEditors* valueEditors_ = nullptr;
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;

@@ -2,6 +2,7 @@
 
 #include "controlname.h"
 #include "moveplate.h"
+#include "viewoptions.h"
 
 #include <QCoreApplication>
 
@@ -104,6 +105,18 @@ THeadlessAction Check(const QString& value)
     return a;
 }
 
+// One of the names of an option's values.
+template <class T, size_t N>
+T Named(const QString& option, const QString& value, const std::array<std::string_view, N>& names)
+{
+    QStringList allowed;
+    for (size_t i = 0; i < N; ++i) {
+        allowed << ControlName(names[i]);
+        if (value == allowed.back()) return static_cast<T>(i);
+    }
+    Fail(QCoreApplication::translate("TOptions", "%1: „%2“ ist keiner der Werte %3.").arg(option, value, allowed.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
@@ -113,6 +126,7 @@ TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
         const QByteArray& a = arguments[i];
         if (a == "--help" || a == "-h") early.Help = true;
         else if (a == "--headless") early.Headless = true;
+        else if (a == "--worksheet" || a.startsWith("--worksheet=")) early.Worksheet = true;
         else if (a == "--lang" && i + 1 < arguments.size()) early.Language = QString::fromLocal8Bit(arguments[i + 1]);
         else if (a.startsWith("--lang=")) early.Language = QString::fromLocal8Bit(a.mid(7));
     }
@@ -149,6 +163,13 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             else if (option == QLatin1String("--png")) o.Png = p.FileValue();
             else if (option == QLatin1String("--csv")) o.Csv = p.FileValue();
             else if (option == QLatin1String("--save-setup")) o.SaveSetup = p.FileValue();
+            else if (option == QLatin1String("--worksheet")) o.Worksheet = p.FileValue();
+            else if (option == QLatin1String("--show")) o.Show = Named<model::TFieldView>(option, p.Value(), model::FieldViewNames);
+            else if (option == QLatin1String("--site-colour")) o.SiteColour = Named<model::TSiteColour>(option, p.Value(), model::SiteColourNames);
+            else if (option == QLatin1String("--calm-motion")) {
+                p.NoValue();
+                o.CalmMotion = true;
+            }
             else Fail(QCoreApplication::translate("TOptions", "Unbekannte Option „%1“ (siehe --help).").arg(option));
         }
     }
@@ -156,7 +177,8 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
         Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
     if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
     const std::pair<QString, const TFileName*> outputs[] = {
-        {QStringLiteral("--png"), &o.Png}, {QStringLiteral("--csv"), &o.Csv}, {QStringLiteral("--save-setup"), &o.SaveSetup}};
+        {QStringLiteral("--png"), &o.Png}, {QStringLiteral("--csv"), &o.Csv}, {QStringLiteral("--save-setup"), &o.SaveSetup},
+        {QStringLiteral("--worksheet"), &o.Worksheet}};
     QStringList toStandardOutput;
     for (const auto& [output, name] : outputs) {
         // The window runs a frame before anything can be seen or exported; without
@@ -179,7 +201,8 @@ QString HelpText()
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
               "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]\n"
               "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
-              "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
+              "                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]\n"
+              "                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]\n"
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
               "Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,\n"
@@ -198,10 +221,15 @@ QString HelpText()
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
               "                        (--market, --set und --check wirken in der Reihenfolge der Angabe)\n"
+              "  --show ANZEIGE        die Zellen anders färben: designed (wie entworfen, nach den Kontrollkästchen),\n"
+              "                        land-price (Bodenpreis) oder affordable (bezahlbare Zone: Bid-Preis ≥ Bodenpreis)\n"
+              "  --site-colour FARBE   die möglichen Nutzungsstandorte yellow (gelb, wie entworfen) oder contrast (cyan)\n"
+              "  --calm-motion         ruhige Bewegung: jeder Markt wandert 2 Pixel pro Bild\n"
               "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)\n"
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"
+              "  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Graphen, Werte)\n"
               "\n"
               "Ausgabedateien: „-“ ist die Standardausgabe (eine Datei dieses Namens: ./-). Eine vorhandene Datei\n"
               "wird erst ersetzt, wenn die neue vollständig geschrieben ist, und behält Besitzer und Rechte; eine\n"

@@ -171,3 +171,9 @@ void THelpWindow::ShowHelp()
 }
 
 QString THelpWindow::Html() const { return text_->toHtml(); }
+
+void THelpWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (parentWidget()) parentWidget()->activateWindow();
+}

@@ -17,6 +17,10 @@ public:
     void ShowHelp();
     QString Html() const;
 
+protected:
+    // The keys go back to the main window, also where no window manager hands them over.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QTextBrowser* text_ = nullptr;
 };

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int Width = 300, Margin = 10;
+// As wide as a 1280-pixel screen leaves beside the designed window.
+constexpr int Width = 256, Margin = 8;
 
 TLegendLook Look(const QWidget* w) { return {w->font(), w->palette().color(QPalette::WindowText)}; }
 
@@ -36,6 +37,7 @@ TLegendWindow::TLegendWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
     setWindowTitle(tr("Legende"));
     setAccessibleName(tr("Legende"));
     setAutoFillBackground(true);
+    setAttribute(Qt::WA_ShowWithoutActivating); // the keys stay with the main window
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);

@@ -91,12 +91,16 @@ void TViewActions::ShowLegend(bool shown)
     }
     legend_->Show(session_.Simulation(), cycle_.FrameRate());
     if (!legend_->isVisible()) {
-        // Beside the main window where the screen has room, else at its right edge.
+        // Beside the main window where the screen has room, else under it, else
+        // at the screen's right edge.
         const QRect outer = window_->frameGeometry();
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : outer;
-        const int x = outer.right() + 1 + legend_->width() <= free.right() ? outer.right() + 1 : free.right() - legend_->width();
-        legend_->move(std::max(x, free.left()), outer.top());
+        const QSize size = legend_->frameGeometry().size();
+        QPoint at(free.right() + 1 - size.width(), outer.top());
+        if (outer.right() + size.width() <= free.right()) at = QPoint(outer.right() + 1, outer.top());
+        else if (outer.bottom() + size.height() <= free.bottom()) at = QPoint(outer.left(), outer.bottom() + 1);
+        legend_->move(std::max(at.x(), free.left()), std::max(at.y(), free.top()));
         legend_->show();
     }
 }

@@ -417,6 +417,10 @@
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Die Bedienelemente, die Farben, die Tasten und die Formeln des Modells; Escape schließt die Hilfe.</source>
+        <translation>The controls, the colours, the keys and the model&apos;s formulas; Escape closes the help.</translation>
+    </message>
 </context>
 <context>
     <name>TLegend</name>

@@ -153,6 +153,8 @@ THelpWindow::THelpWindow(QWidget* owner) : QDialog(owner)
     resize(640, 560);
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("HilfeText"));
+    text_->setAccessibleName(tr("Hilfe"));
+    text_->setAccessibleDescription(tr("Die Bedienelemente, die Farben, die Tasten und die Formeln des Modells; Escape schließt die Hilfe."));
     text_->setOpenLinks(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -105,10 +105,10 @@ QString Keys()
 QString Formulas()
 {
     QString rows = Row({QCoreApplication::translate("THelp", "Größe"), QCoreApplication::translate("THelp", "wie das Modell rechnet"), QCoreApplication::translate("THelp", "im Bild des Graphen")});
-    rows += Row({QCoreApplication::translate("THelp", "Umsatz V"), QStringLiteral("V = q − t · kund / 100 + G"), QStringLiteral("y = q − t · vkund + G")});
+    rows += Row({QCoreApplication::translate("THelp", "Umsatz V"), QStringLiteral("V = q − t · kund / 100 + G"), QStringLiteral("y = q - t * vkund + G")});
     rows += Row({QCoreApplication::translate("THelp", "Produktionskosten C"), QStringLiteral("C = V / 10 + q / 10 + t · trans / 100"),
-                 QStringLiteral("f: y = U + q + t · vtrans")});
-    rows += Row({QCoreApplication::translate("THelp", "Bid-Preis"), QStringLiteral("V − C − G"), QStringLiteral("Preis P = V − C − G")});
+                 QStringLiteral("f: y = U + q + t * vtrans")});
+    rows += Row({QCoreApplication::translate("THelp", "Bid-Preis"), QStringLiteral("V − C − G"), QStringLiteral("Preis P = V - C - G")});
     rows += Row({QCoreApplication::translate("THelp", "Bodenpreis P"), QStringLiteral("P = mp / (t · pt / 10 + 0,01)"), QStringLiteral("f: y = mp / (t * vpt)")});
     QString bars = Row({QCoreApplication::translate("THelp", "Schieberegler"), QCoreApplication::translate("THelp", "Anzeige"), QCoreApplication::translate("THelp", "im Modell")});
     bars += Row({QCoreApplication::translate("THelp", "Betriebsgröße q"), QCoreApplication::translate("THelp", "die Stellung"), QCoreApplication::translate("THelp", "q = die Stellung")});

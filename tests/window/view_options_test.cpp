@@ -157,7 +157,7 @@ TEST_F(ViewOptionsTest, F1OpensTheHelpAndEscapeClosesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
     EXPECT_FALSE(help->isModal());
     const QString text = help->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {"V = q − t · kund / 100 + G", "f: y = U + q + t · vtrans", "+R", "Hält das Modell an"})
+    for (const char* part : {"V = q − t · kund / 100 + G", "f: y = U + q + t * vtrans", "+R", "Hält das Modell an"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());

@@ -133,7 +133,8 @@ void PaintGraphs(QPainter& p, const QRect& box, const model::TSimulation& s)
     if (!s.Markets().Empty()) samples = model::CurveSamples(s.Grid(), s.Markets()[0]);
     TCurve revenue{Colour(model::clBlue), {}}, cost{Colour(model::clRed), {}}, bid{Colour(model::clGreen), {}},
         land{Colour(model::clOlive), {}, 2};
-    double right = 0;
+    // Without a market the axes span what the graphs show: 21 cells, 6 pixels apart.
+    double right = samples.empty() ? 6 * (model::GraphSamples - 1) : 0;
     for (const model::TCurveSample& sample : samples) {
         const model::TCell& c = s.Grid().Cells(sample.Row, sample.Col);
         const double t = c.Distance();
@@ -144,7 +145,7 @@ void PaintGraphs(QPainter& p, const QRect& box, const model::TSimulation& s)
         land.Points.emplace_back(t, sample.BodenPreis);
     }
     const auto range = [](std::initializer_list<const TCurve*> curves, double cap) {
-        double low = 0, high = 1;
+        double low = 0, high = 10;
         for (const TCurve* c : curves)
             for (const QPointF& point : c->Points) {
                 low = std::min(low, point.y());

@@ -877,7 +877,7 @@ Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
                         land-price (Bodenpreis) oder affordable (bezahlbare Zone: Bid-Preis ≥ Bodenpreis)
   --site-colour FARBE   die möglichen Nutzungsstandorte yellow (gelb, wie entworfen) oder contrast (cyan)
   --calm-motion         ruhige Bewegung: jeder Markt wandert 2 Pixel pro Bild
-  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)
+  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv, --worksheet)
   --png DATEI           die Zeichenfläche danach als PNG schreiben
   --csv DATEI           die Zellen danach als CSV schreiben
   --save-setup DATEI    das Setup danach speichern
@@ -919,7 +919,7 @@ Without a window, without a display (--headless), in this order:
                         land-price (land price) or affordable (affordable zone: bid price ≥ land price)
   --site-colour COLOUR  the possible sites yellow (as designed) or contrast (cyan)
   --calm-motion         calm motion: every market walks 2 pixels a frame
-  --frames N            then compute N frames (else 1; 0 only without --png and --csv)
+  --frames N            then compute N frames (else 1; 0 only without --png, --csv, --worksheet)
   --png FILE            then write the drawing area as PNG
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup

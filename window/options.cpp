@@ -225,7 +225,7 @@ QString HelpText()
               "                        land-price (Bodenpreis) oder affordable (bezahlbare Zone: Bid-Preis ≥ Bodenpreis)\n"
               "  --site-colour FARBE   die möglichen Nutzungsstandorte yellow (gelb, wie entworfen) oder contrast (cyan)\n"
               "  --calm-motion         ruhige Bewegung: jeder Markt wandert 2 Pixel pro Bild\n"
-              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png und --csv)\n"
+              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv, --worksheet)\n"
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"

@@ -1,6 +1,7 @@
 #include "setupcodec.h"
 
 #include "setupjson.h"
+#include "viewoptions.h"
 
 #include <array>
 #include <charconv>
@@ -42,6 +43,10 @@ public:
     void Fail(TSetupProblemKind kind, std::string path, double value = 0, double low = 0, double high = 0)
     {
         if (!problem_) problem_ = TSetupProblem{kind, std::move(path), value, low, high};
+    }
+    void Fail(TSetupProblemKind kind, std::string path, std::string detail)
+    {
+        if (!problem_) problem_ = TSetupProblem{.Kind = kind, .Path = std::move(path), .Detail = std::move(detail)};
     }
 
     // The member's value; nothing when it is missing (a problem if it is
@@ -114,6 +119,23 @@ public:
             return false;
         }
         return value->get<bool>();
+    }
+
+    // One of the names, as its index; the default when the key is missing.
+    template <size_t N>
+    size_t Choice(const TPlace& object, std::string_view name, const std::array<std::string_view, N>& names)
+    {
+        const TJson* value = Member(object, name, false);
+        if (!value) return 0;
+        for (size_t i = 0; value->is_string() && i < N; ++i)
+            if (value->get_ref<const std::string&>() == names[i]) return i;
+        std::string allowed;
+        for (const std::string_view n : names) {
+            if (!allowed.empty()) allowed += ", ";
+            allowed += n;
+        }
+        Fail(TSetupProblemKind::NotChoice, MemberPath(object, name), allowed);
+        return 0;
     }
 
     TColor Colour(const TPlace& object, const TKey<TColor>& key)
@@ -267,6 +289,19 @@ void ReadMeasurements(TReader& r, const TPlace& root, TMeasurements& rows)
     }
 }
 
+// The options beside the designed program, all optional, in any version:
+// "view": {"display", "site_colour", "calm_motion"}; without them, as designed.
+void ReadViewOptions(TReader& r, const TPlace& root, TSetup& setup)
+{
+    const TJson* view = r.Member(root, "view", false);
+    if (!view) return;
+    if (!view->is_object()) return r.Fail(TSetupProblemKind::NotObject, "view");
+    const TPlace v{view, "view"};
+    setup.View.View = static_cast<TFieldView>(r.Choice(v, "display", FieldViewNames));
+    setup.View.Sites = static_cast<TSiteColour>(r.Choice(v, "site_colour", SiteColourNames));
+    setup.CalmMotion = r.Boolean(v, {"calm_motion", false});
+}
+
 // ---- Writing
 
 void Append(std::string& out, int64_t value)
@@ -359,6 +394,27 @@ void AppendMeasurement(std::string& out, const TMeasurement& m)
     out += MeasurementText[3];
 }
 
+// Only the options that differ from the designed program, so that a setup
+// without any is written as before.
+void AppendViewOptions(std::string& out, const TSetup& setup)
+{
+    std::string keys;
+    const auto key = [&](std::string_view name, std::string_view value, bool quoted) {
+        keys += keys.empty() ? "\"" : ", \"";
+        keys += name;
+        keys += quoted ? "\": \"" : "\": ";
+        keys += value;
+        if (quoted) keys += '"';
+    };
+    if (setup.View.View != TFieldView::Designed) key("display", FieldViewName(setup.View.View), true);
+    if (setup.View.Sites != TSiteColour::Yellow) key("site_colour", SiteColourName(setup.View.Sites), true);
+    if (setup.CalmMotion) key("calm_motion", "true", false);
+    if (keys.empty()) return;
+    out += ",\n    \"view\": {";
+    out += keys;
+    out += '}';
+}
+
 } // namespace
 
 std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size)
@@ -383,6 +439,7 @@ std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, con
     const int version = ReadVersion(r, top);
     TSituation situation;
     situation.Setup = ReadVersion1(r, top, area);
+    ReadViewOptions(r, top, situation.Setup);
     if (version >= 2) ReadMeasurements(r, top, situation.Measurements);
     if (r.Failed()) return r.Problem();
     return situation;
@@ -437,6 +494,7 @@ std::string WriteSituation(const TSituation& situation)
     out += ", \"y\": ";
     Append(out, int64_t{setup.MouseY});
     out += "}";
+    AppendViewOptions(out, setup);
     if (!rows.empty()) {
         out += ",\n    \"measurements\": [";
         for (size_t i = 0; i < rows.size(); ++i) {

@@ -62,6 +62,8 @@ std::string ProblemText(const TSetupProblem& p, const TTranslate& translate)
         return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist %2, erlaubt sind 0, 1 und 2."), {p.Path, value});
     case TSetupProblemKind::AttractSignInvalid:
         return say(QT_TRANSLATE_NOOP("TSetupFile", "attract_sign ist %1, erlaubt sind 1 und -1."), {value});
+    case TSetupProblemKind::NotChoice:
+        return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist keiner der Werte %2."), {p.Path, p.Detail});
     }
     return {};
 }

@@ -34,6 +34,7 @@ enum class TSetupProblemKind {
     DisplayBoxesTogether, // more than one of the three display boxes ticked
     UnknownKind,          // Path; Value: a market's kind other than 0, 1, 2
     AttractSignInvalid,   // Path; Value: other than 1 and -1
+    NotChoice,            // Path; Detail: the values allowed, as the file writes them
 };
 
 struct TSetupProblem {

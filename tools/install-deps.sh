@@ -22,6 +22,7 @@ elif [ "${1:-}" = "--tests" ]; then
         clang libclang-rt-14-dev
         g++-aarch64-linux-gnu qemu-user
         desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils parallel
+        poppler-utils
         "${web[@]}" chromium nodejs
     )
     # npm comes with some builds of Node.js, and from Debian's package otherwise.

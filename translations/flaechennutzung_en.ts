@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>TControlWidgets</name>
+    <message>
+        <source>Doppelklick: den Wert eintippen.</source>
+        <translation>Double click: type the value.</translation>
+    </message>
+</context>
+<context>
     <name>TDisplay</name>
     <message>
         <source>Es gibt keine grafische Anzeige (DISPLAY ist nicht gesetzt).</source>
@@ -77,6 +84,18 @@
     <message>
         <source>Messreihe als CSV (*.csv)</source>
         <translation>Measurement series as CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt exportieren…</source>
+        <translation>Export worksheet…</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt exportieren</source>
+        <translation>Export worksheet</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF (*.pdf)</source>
+        <translation>Worksheet as PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -187,6 +206,318 @@
     <message>
         <source>flaechennutzung: abgebrochen; die Tabelle enthält die %1 fertigen von %2 Läufen.</source>
         <translation>flaechennutzung: stopped; the table holds the %1 finished of %2 runs.</translation>
+    </message>
+</context>
+<context>
+    <name>THelp</name>
+    <message>
+        <source>Bedienelement</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>was es tut</source>
+        <translation>what it does</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>was sie tut</source>
+        <translation>what it does</translation>
+    </message>
+    <message>
+        <source>Pause, und weiter</source>
+        <translation>Pause, and on again</translation>
+    </message>
+    <message>
+        <source>Einzelschritt (in der Pause)</source>
+        <translation>Single step (while paused)</translation>
+    </message>
+    <message>
+        <source>Märkte bewegen, an und aus</source>
+        <translation>Move markets, on and off</translation>
+    </message>
+    <message>
+        <source>Märkte löschen</source>
+        <translation>Clear markets</translation>
+    </message>
+    <message>
+        <source>Legende zeigen und verbergen</source>
+        <translation>Show and hide the legend</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>Startwerte: die sieben Schieberegler zurück auf ihre Anfangsstellung</source>
+        <translation>Start values: the seven scroll bars back to their starting positions</translation>
+    </message>
+    <message>
+        <source>Setup speichern</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <source>Setup öffnen</source>
+        <translation>Open setup</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>zum nächsten Bedienelement (Umschalt+Tab: zum vorigen)</source>
+        <translation>to the next control (Shift+Tab: to the previous one)</translation>
+    </message>
+    <message>
+        <source>auf einem Schieberegler: seinen Wert eintippen (wie ein Doppelklick auf die Zahl daneben)</source>
+        <translation>on a scroll bar: type its value (as a double click on the number beside it does)</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Eingabe, Leertaste</source>
+        <translation>Arrow keys, Enter, Space</translation>
+    </message>
+    <message>
+        <source>auf der Zeichenfläche: das Fadenkreuz bewegen (mit Umschalt um 10 Pixel) und dort einen Markt setzen</source>
+        <translation>on the drawing area: move the cross-hair (with Shift by 10 pixels) and place a market there</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>wie das Modell rechnet</source>
+        <translation>as the model computes it</translation>
+    </message>
+    <message>
+        <source>im Bild des Graphen</source>
+        <translation>in the graph&apos;s picture</translation>
+    </message>
+    <message>
+        <source>Umsatz V</source>
+        <translation>Revenue V</translation>
+    </message>
+    <message>
+        <source>Produktionskosten C</source>
+        <translation>Production cost C</translation>
+    </message>
+    <message>
+        <source>Bid-Preis</source>
+        <translation>Bid price</translation>
+    </message>
+    <message>
+        <source>Bodenpreis P</source>
+        <translation>Land price P</translation>
+    </message>
+    <message>
+        <source>Schieberegler</source>
+        <translation>Scroll bar</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>im Modell</source>
+        <translation>In the model</translation>
+    </message>
+    <message>
+        <source>Betriebsgröße q</source>
+        <translation>Firm size q</translation>
+    </message>
+    <message>
+        <source>die Stellung</source>
+        <translation>the position</translation>
+    </message>
+    <message>
+        <source>q = die Stellung</source>
+        <translation>q = the position</translation>
+    </message>
+    <message>
+        <source>Transp-Kost-Ahb. vtrans</source>
+        <translation>Transp. cost vtrans</translation>
+    </message>
+    <message>
+        <source>die Stellung / 10</source>
+        <translation>the position / 10</translation>
+    </message>
+    <message>
+        <source>trans = die Stellung; die Kosten steigen um trans / 100 = vtrans / 10 pro Pixel</source>
+        <translation>trans = the position; the cost rises by trans / 100 = vtrans / 10 per pixel</translation>
+    </message>
+    <message>
+        <source>Kundensensibilität vkund</source>
+        <translation>Customer sensitivity vkund</translation>
+    </message>
+    <message>
+        <source>kund = die Stellung; der Umsatz fällt um kund / 100 = vkund / 10 pro Pixel</source>
+        <translation>kund = the position; the revenue falls by kund / 100 = vkund / 10 per pixel</translation>
+    </message>
+    <message>
+        <source>Gewinn G</source>
+        <translation>Profit G</translation>
+    </message>
+    <message>
+        <source>G = die Stellung</source>
+        <translation>G = the position</translation>
+    </message>
+    <message>
+        <source>Maximalpreis (mp)</source>
+        <translation>Max. price (mp)</translation>
+    </message>
+    <message>
+        <source>mp = die Stellung; am Markt ist P = 100 · mp</source>
+        <translation>mp = the position; at a market P = 100 · mp</translation>
+    </message>
+    <message>
+        <source>Preisabnahme (vpt)</source>
+        <translation>Price decay (vpt)</translation>
+    </message>
+    <message>
+        <source>pt = die Stellung; im Nenner steht t · pt / 10 = t · vpt</source>
+        <translation>pt = the position; the denominator holds t · pt / 10 = t · vpt</translation>
+    </message>
+    <message>
+        <source>t ist die Entfernung der Zelle zum nächsten Markt in Pixeln, höchstens 1000 (ohne Markt 1000). Jeder Wert wird auf eine ganze Zahl gerundet, eine Hälfte zur geraden Zahl; V wird gerundet, bevor C es verwendet. Beispiel bei den Startwerten, 24 Pixel vom Markt: V = 65, C = 24, Bid-Preis 31, Bodenpreis 35.</source>
+        <translation>t is the cell&apos;s distance to the nearest market in pixels, at most 1000 (1000 without a market). Every value is rounded to a whole number, a half to the even one; V is rounded before C uses it. For example at the start values, 24 pixels from a market: V = 65, C = 24, bid price 31, land price 35.</translation>
+    </message>
+    <message>
+        <source>Die Bilder der Graphen schreiben die Formeln verkürzt: Ihr vkund und vtrans sind ein Zehntel des angezeigten Werts pro Pixel, die Kosten teilen U + q (U ist der Umsatz V) durch 10, und „Preis P“ im dritten Bild ist der Bid-Preis, nicht der Bodenpreis. Die Umsatzkurve zeigt V / 2. Der Bodenpreis addiert 0,01 zum Nenner, damit er am Markt endlich bleibt.</source>
+        <translation>The graphs&apos; pictures write the formulas in short: their vkund and vtrans are a tenth of the shown value per pixel, the cost divides U + q (U is the revenue V) by 10, and “Preis P” in the third picture is the bid price, not the land price. The revenue curve shows V / 2. The land price adds 0.01 to the denominator, so that it stays finite at a market.</translation>
+    </message>
+    <message>
+        <source>Gelbe Zellen: Bid-Preis gleich Bodenpreis, nach dem Runden. Die Graphen zeigen 21 Zellen der Zeile des ersten Markts, vom Markt zur Mitte des Felds hin, 6 Pixel auseinander.</source>
+        <translation>Yellow cells: bid price equal to the land price, after rounding. The graphs show 21 cells of the first market&apos;s row, from the market towards the middle of the field, 6 pixels apart.</translation>
+    </message>
+    <message>
+        <source>Städtisches Flächennutzungsmodell – Hilfe</source>
+        <translation>Urban land use model – help</translation>
+    </message>
+    <message>
+        <source>Mit der linken Maustaste in die Zeichenfläche klicken setzt einen Markt. Jede Zelle sucht den nächsten Markt und berechnet aus der Entfernung Umsatz, Produktionskosten, Bid-Preis und Bodenpreis. Die rechte Maustaste öffnet ein Menü mit Setups, Exporten und der Ansicht.</source>
+        <translation>A click with the left mouse button into the drawing area places a market. Every cell finds its nearest market and computes revenue, production cost, bid price and land price from the distance. The right mouse button opens a menu with setups, exports and the view.</translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Es zeigt immer nur eine Anzeige ihre Farben: „Distanzen anzeigen“ vor den Produktionskosten, diese vor dem Bid-Preis und dieser vor dem Umsatz. Eine Anzeige der Ansicht (Bodenpreis, bezahlbare Zone) geht allen vor; die gelben Zellen liegen über jeder Anzeige.</source>
+        <translation>Only one display shows its colours at a time: “Show distances” before the production cost, that before the bid price, and that before the revenue. A display of the view (land price, affordable zone) goes before all of them; the yellow cells lie over every display.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Formeln</source>
+        <translation>Formulas</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die Bedienelemente, die Farben, die Tasten und die Formeln des Modells; Escape schließt die Hilfe.</source>
+        <translation>The controls, the colours, the keys and the model&apos;s formulas; Escape closes the help.</translation>
+    </message>
+</context>
+<context>
+    <name>TLegend</name>
+    <message>
+        <source>Distanz t zum nächsten Markt in Pixeln</source>
+        <translation>Distance t to the nearest market in pixels</translation>
+    </message>
+    <message>
+        <source>Weiß am Markt, dunkler mit der Entfernung; schwarz ab 510 Pixeln und ohne Markt.</source>
+        <translation>White at a market, darker with distance; black from 510 pixels on and without a market.</translation>
+    </message>
+    <message>
+        <source>Produktionskosten C</source>
+        <translation>Production cost C</translation>
+    </message>
+    <message>
+        <source>Helles Rot, wo die Kosten niedrig sind; schwarz ab 255.</source>
+        <translation>Bright red where the cost is low; black from 255 on.</translation>
+    </message>
+    <message>
+        <source>Bid-Preis (Angebot)</source>
+        <translation>Bid price (offer)</translation>
+    </message>
+    <message>
+        <source>Schwarz bei 0 und darunter, volles Grün ab 85.</source>
+        <translation>Black at 0 and below, full green from 85 on.</translation>
+    </message>
+    <message>
+        <source>Umsatz V</source>
+        <translation>Revenue V</translation>
+    </message>
+    <message>
+        <source>Schwarz bei 0 und darunter, volles Gelb ab 128.</source>
+        <translation>Black at 0 and below, full yellow from 128 on.</translation>
+    </message>
+    <message>
+        <source>Bodenpreis P, logarithmische Skala</source>
+        <translation>Land price P, logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Volles Violett am Markt (100 · mp), schwarz bei 1 und darunter.</source>
+        <translation>Full purple at a market (100 · mp), black at 1 and below.</translation>
+    </message>
+    <message>
+        <source>Keine Anzeige gewählt: Die Zellen sind schwarz.</source>
+        <translation>No display chosen: the cells are black.</translation>
+    </message>
+    <message>
+        <source>Bid-Preis mindestens so hoch wie der Bodenpreis: Hier kann die Nutzung den Boden bezahlen.</source>
+        <translation>Bid price at least as high as the land price: here the use can pay for the land.</translation>
+    </message>
+    <message>
+        <source>Bid-Preis unter dem Bodenpreis.</source>
+        <translation>Bid price below the land price.</translation>
+    </message>
+    <message>
+        <source>Mögliche Nutzungsstandorte: Bid-Preis gleich Bodenpreis.</source>
+        <translation>Possible sites of the use: bid price equal to the land price.</translation>
+    </message>
+    <message>
+        <source>Helle Linie: die Zellen, deren Werte die Graphen zeigen.</source>
+        <translation>Light line: the cells whose values the graphs show.</translation>
+    </message>
+    <message>
+        <source>Markt: Punkt mit grünem Rand.</source>
+        <translation>Market: dot with a green rim.</translation>
+    </message>
+    <message>
+        <source>am Markt: %1</source>
+        <translation>at a market: %1</translation>
+    </message>
+    <message>
+        <source>Ruhige Bewegung: %1 Pixel pro Bild, so schnell, wie der Rechner Bilder rechnet.</source>
+        <translation>Calm motion: %1 pixels a frame, as fast as the machine computes frames.</translation>
+    </message>
+    <message>
+        <source>Ruhige Bewegung: %1 Pixel pro Bild, bei Tempo %2 also %3 Pixel pro Sekunde.</source>
+        <translation>Calm motion: %1 pixels a frame, so at speed %2 %3 pixels a second.</translation>
+    </message>
+</context>
+<context>
+    <name>TLegendWindow</name>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>
@@ -532,7 +863,7 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     </message>
     <message>
         <source>Bereich der Daten für die Graphen anzeigen = helle Linie</source>
-        <translation>Show the range of the graphs' data = light line</translation>
+        <translation>Show the range of the graphs&apos; data = light line</translation>
     </message>
     <message>
         <source>max</source>
@@ -660,7 +991,7 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     </message>
     <message>
         <source>Der halbe Umsatz entlang der Zeile des ersten Markts.</source>
-        <translation>Half the revenue along the first market's row.</translation>
+        <translation>Half the revenue along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Produktionskostenkurve</source>
@@ -668,7 +999,7 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     </message>
     <message>
         <source>Die Produktionskosten entlang der Zeile des ersten Markts.</source>
-        <translation>The production cost along the first market's row.</translation>
+        <translation>The production cost along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Bid-Preis- und Bodenpreiskurve</source>
@@ -676,7 +1007,7 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     </message>
     <message>
         <source>Bid-Preis und Bodenpreis entlang der Zeile des ersten Markts.</source>
-        <translation>Bid price and land price along the first market's row.</translation>
+        <translation>Bid price and land price along the first market&apos;s row.</translation>
     </message>
     <message>
         <source>Anzahl Märkte</source>
@@ -810,10 +1141,15 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <translation>--page-url applies only in the window, not with --headless.</translation>
     </message>
     <message>
+        <source>%1: „%2“ ist keiner der Werte %3.</source>
+        <translation>%1: “%2” is none of the values %3.</translation>
+    </message>
+    <message>
         <source>Aufruf:
   flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]
   flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...
-                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]
+                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]
+                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]
                   [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]
 
 Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
@@ -836,10 +1172,15 @@ Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
   --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
                         (--market, --set und --check wirken in der Reihenfolge der Angabe)
-  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv und --table)
+  --show ANZEIGE        die Zellen anders färben: designed (wie entworfen, nach den Kontrollkästchen),
+                        land-price (Bodenpreis) oder affordable (bezahlbare Zone: Bid-Preis ≥ Bodenpreis)
+  --site-colour FARBE   die möglichen Nutzungsstandorte yellow (gelb, wie entworfen) oder contrast (cyan)
+  --calm-motion         ruhige Bewegung: jeder Markt wandert 2 Pixel pro Bild
+  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv, --table, --worksheet)
   --png DATEI           die Zeichenfläche danach als PNG schreiben
   --csv DATEI           die Zellen danach als CSV schreiben
   --save-setup DATEI    das Setup danach speichern
+  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Graphen, Werte)
   --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je
                         Bildlaufleiste mit ihrer Position, dann die Kennzahlen
 
@@ -869,11 +1210,12 @@ Kontrollkästchen: %2
         <translation>Usage:
   flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE|LINK] [--page-url ADDRESS]
   flaechennutzung --headless [--setup FILE|LINK] [--market X,Y]... [--set NAME=POSITION]...
-                  [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
+                  [--check NAME=0|1]... [--show DISPLAY] [--site-colour COLOUR] [--calm-motion] [--frames N]
+                  [--png FILE] [--csv FILE] [--save-setup FILE] [--worksheet FILE.pdf]
                   [--table FILE] [--sweep NAME=FROM:TO:STEP]... [--jobs N] [--slice K/N]
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
-and land price fall with distance. The program reads the graphs' pictures (Graph.bmp,
+and land price fall with distance. The program reads the graphs&apos; pictures (Graph.bmp,
 Graph2.bmp, Graph3.bmp) from its working directory.
 
 In the window:
@@ -881,7 +1223,7 @@ In the window:
   --lang de|en          language of the window (else English when the system speaks English,
                         and German in every other case)
   --setup FILE|LINK     start with a saved setup, or with the setup of a link (https://…#s=…)
-  --page-url ADDRESS    the address of the model's web page, for which "Copy link" makes links
+  --page-url ADDRESS    the address of the model&apos;s web page, for which &quot;Copy link&quot; makes links
                         (remembered: giving it once is enough)
   --help                this help
 
@@ -891,10 +1233,15 @@ Without a window, without a display (--headless), in this order:
   --set NAME=POSITION   set a scroll bar to the position
   --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
                         (--market, --set and --check act in the order given)
-  --frames N            then compute N frames (else 1; 0 only without --png, --csv and --table)
+  --show DISPLAY        colour the cells otherwise: designed (as designed, by the check boxes),
+                        land-price (land price) or affordable (affordable zone: bid price ≥ land price)
+  --site-colour COLOUR  the possible sites yellow (as designed) or contrast (cyan)
+  --calm-motion         calm motion: every market walks 2 pixels a frame
+  --frames N            then compute N frames (else 1; 0 only without --png, --csv, --table, --worksheet)
   --png FILE            then write the drawing area as PNG
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup
+  --worksheet FILE      then write a worksheet as PDF (field, legend, graphs, values)
   --table FILE          then write the figures as a table (CSV): a header row, one column per
                         scroll bar with its position, then the figures
 
@@ -912,7 +1259,7 @@ Parameter studies (without a window, only with --table):
   the finished runs in their order, whole. For example:
     flaechennutzung --headless --market 400,300 --sweep SB_TransKostAbh=10:100:10 --table ring.csv
 
-Output files: "-" is standard output (a file of that name: ./-). An existing file is
+Output files: &quot;-&quot; is standard output (a file of that name: ./-). An existing file is
 replaced only once the new one is completely written, and keeps its owner and permissions; a
 file with further names (hard links) is overwritten in place, so that all its names show the
 new content. A device or a named pipe (FIFO) is written into as cp does it; a pipe without a
@@ -1087,7 +1434,7 @@ Check boxes: %2
     </message>
     <message>
         <source>Das ist keine Setup-Datei dieses Programms.</source>
-        <translation>This is not one of this program's setup files.</translation>
+        <translation>This is not one of this program&apos;s setup files.</translation>
     </message>
     <message>
         <source>Die Datei hat das Format der Version %1; dieses Programm liest nur Version %2.</source>
@@ -1160,6 +1507,75 @@ Check boxes: %2
     <message>
         <source>Die Datei enthält %1 Messwerte, höchstens %2 sind erlaubt.</source>
         <translation>The file holds %1 measurements, at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 ist keiner der Werte %2.</source>
+        <translation>%1 is none of the values %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TValueEditors</name>
+    <message>
+        <source>Wert eingeben, Eingabetaste übernimmt, Escape bricht ab.</source>
+        <translation>Type a value; Enter takes it, Escape cancels.</translation>
+    </message>
+</context>
+<context>
+    <name>TValueEntry</name>
+    <message>
+        <source>„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.</source>
+        <translation>“%1” is not a number. Numbers from %2 to %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 liegt nicht zwischen %2 und %3.</source>
+        <translation>%1 does not lie between %2 and %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TViewActions</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Anzeigen wie entworfen</source>
+        <translation>Displays as designed</translation>
+    </message>
+    <message>
+        <source>Bodenpreis anzeigen</source>
+        <translation>Show land price</translation>
+    </message>
+    <message>
+        <source>Bezahlbare Zone anzeigen (Bid-Preis ≥ Bodenpreis)</source>
+        <translation>Show affordable zone (bid price ≥ land price)</translation>
+    </message>
+    <message>
+        <source>Nutzungsstandorte in Kontrastfarbe (Cyan)</source>
+        <translation>Possible sites in a contrasting colour (cyan)</translation>
+    </message>
+    <message>
+        <source>Ruhige Bewegung</source>
+        <translation>Calm motion</translation>
+    </message>
+    <message>
+        <source>Startwerte der Schieberegler</source>
+        <translation>Start values of the scroll bars</translation>
+    </message>
+    <message>
+        <source>Ruhige Bewegung (%1 Pixel pro Bild)</source>
+        <translation>Calm motion (%1 pixels a frame)</translation>
+    </message>
+    <message>
+        <source>Ruhige Bewegung (%1 Pixel pro Bild, bei Tempo %2: %3 Pixel pro s)</source>
+        <translation>Calm motion (%1 pixels a frame, at speed %2: %3 pixels a second)</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1651,97 @@ Check boxes: %2
     <message>
         <source>Anpassen</source>
         <translation>Fit</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>Entfernung t zum Markt (Pixel)</source>
+        <translation>Distance t to the market (pixels)</translation>
+    </message>
+    <message>
+        <source>Umsatz V</source>
+        <translation>Revenue V</translation>
+    </message>
+    <message>
+        <source>Produktionskosten C</source>
+        <translation>Production cost C</translation>
+    </message>
+    <message>
+        <source>Bid-Preis (grün), Bodenpreis (oliv)</source>
+        <translation>Bid price (green), land price (olive)</translation>
+    </message>
+    <message>
+        <source>Im dritten Graphen ist der Bodenpreis oben abgeschnitten; am Markt beträgt er %1.</source>
+        <translation>In the third graph the land price is cut off at the top; at the market it is %1.</translation>
+    </message>
+    <message>
+        <source>Ohne Markt zeigen die Graphen keine Kurven.</source>
+        <translation>Without a market the graphs show no curves.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Zeilen</source>
+        <translation>… and %1 more rows</translation>
+    </message>
+    <message>
+        <source>Märkte</source>
+        <translation>Markets</translation>
+    </message>
+    <message>
+        <source>Mögliche Nutzungsstandorte (Zellen)</source>
+        <translation>Possible sites (cells)</translation>
+    </message>
+    <message>
+        <source>Mittlere Entfernung der Standorte (Pixel)</source>
+        <translation>Mean distance of the sites (pixels)</translation>
+    </message>
+    <message>
+        <source>Größte Entfernung eines Standorts (Pixel)</source>
+        <translation>Largest distance of a site (pixels)</translation>
+    </message>
+    <message>
+        <source>Bezahlbare Zellen (Bid-Preis ≥ Bodenpreis)</source>
+        <translation>Affordable cells (bid price ≥ land price)</translation>
+    </message>
+    <message>
+        <source>Anteil bezahlbarer Zellen</source>
+        <translation>Share of affordable cells</translation>
+    </message>
+    <message>
+        <source>Höchster Bodenpreis</source>
+        <translation>Highest land price</translation>
+    </message>
+    <message>
+        <source>Mittlerer Bid-Preis</source>
+        <translation>Mean bid price</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt: Städtisches Flächennutzungsmodell</source>
+        <translation>Worksheet: Urban land use model</translation>
+    </message>
+    <message>
+        <source>Datum: %1      Setup: %2</source>
+        <translation>Date: %1      Setup: %2</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Schieberegler</source>
+        <translation>Scroll bar</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Kennzahl</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Aufgezeichnete Messreihe</source>
+        <translation>Recorded series of measurements</translation>
     </message>
 </context>
 </TS>

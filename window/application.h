@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QCoreApplication;
+
 // Before the application object exists: the layout is drawn 1:1 in pixels.
 void PrepareApplication();
 // After it exists: the style and the fonts of the designed look.
@@ -10,3 +14,7 @@ void SetUpApplication();
 // The texts in the language asked for ("de", "en") or, when none is asked
 // for, in the system's: English when it is English, German otherwise.
 void InstallTranslations(const QString& language);
+// The application object without a window: a plain one, or, to paint (the
+// worksheet), one with fonts and painting on Qt's offscreen platform, which
+// needs no display.
+std::unique_ptr<QCoreApplication> HeadlessApplication(bool paints, int& argc, char** argv);

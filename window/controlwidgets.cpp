@@ -187,6 +187,12 @@ TControlWidgets::TControlWidgets(QWidget* client)
             w->setAccessibleDescription(Translated(c.Description));
         }
         if (c.Names) static_cast<QLabel*>(w)->setBuddy(Widget(*c.Names));
+        // A tooltip says what the control does; its caption and its value label say it too.
+        const char* description = c.Description ? c.Description : c.Names ? model::Control(*c.Names).Description : nullptr;
+        if (description) w->setToolTip(Translated(description));
+        if (c.Bar && c.ValueLabel)
+            Widget(*c.ValueLabel)->setToolTip(Translated(c.Description) + QLatin1Char('\n') +
+                                              QCoreApplication::translate("TControlWidgets", "Doppelklick: den Wert eintippen."));
     }
 }
 

@@ -59,6 +59,7 @@ TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycl
     openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFileActions::OpenSetup);
     exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TFileActions::ExportPicture);
     exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TFileActions::ExportData);
+    exportWorksheet_ = action(tr("Arbeitsblatt exportieren…"), {}, &TFileActions::ExportWorksheet);
 }
 
 void TFileActions::BeginDialog() { cycle_.BeginDialog(); }
@@ -79,9 +80,14 @@ void TFileActions::ShowMenu(QPoint global)
     menu.addSeparator();
     menu.addAction(exportPicture_);
     menu.addAction(exportData_);
+    menu.addAction(exportWorksheet_);
     for (const QList<QAction*>& group : groups_) {
         menu.addSeparator();
         menu.addActions(group);
+    }
+    for (QMenu* submenu : submenus_) {
+        menu.addSeparator();
+        menu.addMenu(submenu);
     }
     BeginDialog();
     menu.exec(global);
@@ -130,6 +136,7 @@ void TFileActions::SaveSetup()
     if (path.isEmpty()) return;
     try {
         SaveSituation(situation, path);
+        setupName_ = QFileInfo(path).fileName();
     } catch (const TSetupFileError& error) {
         Report(QString::fromUtf8(error.what()));
     }
@@ -148,6 +155,7 @@ void TFileActions::OpenSetup()
         return;
     }
     open_(situation);
+    setupName_ = QFileInfo(path).fileName();
 }
 
 void TFileActions::ExportPicture()
@@ -173,5 +181,16 @@ void TFileActions::ExportData()
                              : chosen == rows ? model::MeasurementsCsv(session_.Measurements())
                                               : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
+    if (!failure.isEmpty()) Report(failure);
+}
+
+void TFileActions::ExportWorksheet()
+{
+    const QString path = AskFile(true, tr("Arbeitsblatt exportieren"), {tr("Arbeitsblatt als PDF (*.pdf)")}, QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
+    TWorksheetInfo info;
+    info.SetupName = setupName_;
+    if (recordedRows_) info.Recorded = recordedRows_();
+    const QString failure = WriteWorksheet(path, session_.Simulation(), info);
     if (!failure.isEmpty()) Report(failure);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "session.h"
+#include "worksheet.h"
 
 #include <QImage>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QWidget;
 class TFrameCycle;
 
@@ -30,11 +32,19 @@ public:
     // group of further actions after a separator.
     void ShowMenu(QPoint global);
     void AddMenuGroup(QList<QAction*> actions) { groups_ << actions; }
+    // A submenu at the context menu's end (owned by the caller).
+    void AddSubmenu(QMenu* menu) { submenus_.append(menu); }
+    // The rows recorded in the session, for the worksheet's table; none until set.
+    void SetRecordedRows(std::function<TWorksheetRows()> rows) { recordedRows_ = std::move(rows); }
+    // The name of the setup file opened or saved last ("" before any).
+    const QString& SetupName() const { return setupName_; }
+    void SetSetupName(const QString& name) { setupName_ = name; }
 
     void SaveSetup();
     void OpenSetup();
     void ExportPicture();
     void ExportData();
+    void ExportWorksheet();
 
 private:
     // A file name asked of the user; empty: cancelled. A name to save under
@@ -56,5 +66,9 @@ private:
     QAction* openSetup_ = nullptr;
     QAction* exportPicture_ = nullptr;
     QAction* exportData_ = nullptr;
+    QAction* exportWorksheet_ = nullptr;
+    QList<QMenu*> submenus_;
+    std::function<TWorksheetRows()> recordedRows_;
+    QString setupName_;
     QString lastDirectory_; // where the last file was chosen
 };

@@ -7,9 +7,11 @@
 #include "surfaceimage.h"
 #include "sweep.h"
 #include "sweeprun.h"
+#include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -69,6 +71,13 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
             return 1;
         }
     }
+    if (options.Show || options.SiteColour) {
+        model::TViewOptions view = simulation.ViewOptions();
+        view.View = options.Show.value_or(view.View);
+        view.Sites = options.SiteColour.value_or(view.Sites);
+        simulation.SetViewOptions(view);
+    }
+    if (options.CalmMotion) simulation.SetCalmMotion(true);
     for (const THeadlessAction& action : options.Actions)
         if (!Act(session, action)) {
             errors << "flaechennutzung: " << ActionFailure(action) << Qt::endl;
@@ -91,6 +100,12 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     if (!options.Table.IsEmpty())
         report(WriteFileSafely(options.Table, QByteArray::fromStdString(model::FiguresTableHeader() +
                                                                          model::FiguresTableRow(simulation.Controls(), model::FieldFigures(simulation)))));
+    if (!options.Worksheet.IsEmpty()) {
+        TWorksheetInfo info;
+        if (!options.Setup.IsEmpty()) info.SetupName = QFileInfo(options.Setup.Shown()).fileName();
+        info.Recorded = WorksheetRows(session.Measurements());
+        report(WriteWorksheet(options.Worksheet, simulation, info));
+    }
     if (!options.SaveSetup.IsEmpty()) {
         try {
             SaveSituation(session.Situation(), options.SaveSetup);

@@ -8,6 +8,7 @@
 #include "setupfile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -43,7 +44,8 @@ int main(int argc, char** argv)
     const std::optional<TDisplayProblem> missing =
         early.Help || early.Headless ? std::nullopt : MissingDisplay();
     if (early.Help || early.Headless || missing) {
-        QCoreApplication application(qtArgc, argv);
+        // The worksheet needs fonts and painting, without any display.
+        const std::unique_ptr<QCoreApplication> application = HeadlessApplication(early.Headless && early.Worksheet, qtArgc, argv);
         InstallTranslations(early.Language);
         TOptions options;
         if (!parse(options)) return 2;
@@ -75,7 +77,10 @@ int main(int argc, char** argv)
         }
     }
     TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
-    if (!options.Setup.IsEmpty()) movePlate.Open(situation);
+    if (!options.Setup.IsEmpty()) {
+        movePlate.Open(situation);
+        movePlate.SetSetupName(QFileInfo(options.Setup.Shown()).fileName());
+    }
     movePlate.show();
     // Keys reach the window from the start, also where no window manager hands it the focus.
     movePlate.activateWindow();

@@ -12,6 +12,9 @@
 #include "measurementwindow.h"
 #include "mouseupbutton.h"
 #include "readoutline.h"
+#include "valueeditor.h"
+#include "viewactions.h"
+#include "worksheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,6 +85,7 @@ TMovePlate::TMovePlate(int frameRate)
     links_ = new TLinkActions(this, session_, *cycle_, open);
     measurements_ = new TMeasurementWindow(session_, this, [this](const QString& text) { Inform(text); });
     files_->AddMenuGroup({links_->CopyAction(), links_->OpenAction()});
+    files_->SetRecordedRows([this] { return WorksheetRows(session_.Measurements()); });
     files_->AddMenuGroup({measurements_->RecordAction(), measurements_->ShowAction()});
     readout_ = new TReadoutLine(controls_->Image(TControlId::ImagePaint), controls_->Label(TControlId::Label_Readout),
                                 session_, this);
@@ -94,6 +98,11 @@ TMovePlate::TMovePlate(int frameRate)
     FormCreate();
     BindHandlers();
     CreateKeys();
+    // Beside the designed window: the "Ansicht" menu with its keys, and typed values.
+    views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
+    files_->AddSubmenu(views_->Menu());
+    connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
+    valueEditors_ = new TValueEditors(*controls_, client_);
     controls_->Widget(TControlId::ScrollBar1)->setFocus();
     // The picture files are looked at before every frame with curves; while no
     // frame runs, now and then, so that a changed picture shows.
@@ -237,7 +246,10 @@ void TMovePlate::Open(const model::TSituation& situation)
     session_.Open(situation);
     ShowAllControls();
     measurements_->RowsChanged();
+    emit SessionChanged();
 }
+
+void TMovePlate::SetSetupName(const QString& name) { files_->SetSetupName(name); }
 
 // ---------------------------------------------------------------------------
 // The frames.
@@ -379,6 +391,7 @@ void TMovePlate::Run(TCommand command)
     case TCommand::None: break;
     }
     cycle_->Wake();
+    emit SessionChanged();
 }
 
 void TMovePlate::ImagePaintMouseMove(int x, int y)
@@ -414,6 +427,7 @@ void TMovePlate::ScrollBarChange(TScrollBarId bar, int position)
     session_.SetPosition(bar, position);
     ShowPosition(bar);
     cycle_->Wake();
+    emit SessionChanged();
 }
 
 void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
@@ -421,6 +435,11 @@ void TMovePlate::CheckBoxClick(TCheckBoxId box, bool ticked)
     session_.SetTicked(box, ticked);
     ShowTicks();
     cycle_->Wake();
+    emit SessionChanged();
 }
 
-void TMovePlate::SB_TempoChange() { ShowTempo(); }
+void TMovePlate::SB_TempoChange()
+{
+    ShowTempo();
+    emit SessionChanged();
+}

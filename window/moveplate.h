@@ -21,6 +21,8 @@ class TGraphFiles;
 class TLinkActions;
 class TMeasurementWindow;
 class TReadoutLine;
+class TValueEditors;
+class TViewActions;
 
 class TMovePlate : public QMainWindow {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     // A saved situation, exactly, with its measurements; the pause stays as it is.
     void Open(const model::TSituation& situation);
     const model::TSession& Session() const { return session_; }
+    // The name of the setup file the window started with, for the worksheet.
+    void SetSetupName(const QString& name);
 
     // State of the model, readable for tests.
     bool Paused() const { return session_.Paused(); }
@@ -58,6 +62,9 @@ signals:
     // A frame has run and been handed to the controls; it started at this time
     // on the window's steady clock, in nanoseconds.
     void FrameShown(qint64 started);
+    // A control, a command or an opened setup has changed the session, or the
+    // frame rate changed: what shows it beside the designed window follows.
+    void SessionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +113,8 @@ private:
     TLinkActions* links_ = nullptr;
     TMeasurementWindow* measurements_ = nullptr;
     TReadoutLine* readout_ = nullptr;
+    TViewActions* views_ = nullptr;
+    TValueEditors* valueEditors_ = nullptr;
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;

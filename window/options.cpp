@@ -2,6 +2,7 @@
 
 #include "controlname.h"
 #include "moveplate.h"
+#include "viewoptions.h"
 
 #include <QCoreApplication>
 
@@ -149,7 +150,7 @@ void CheckSweep(const TOptions& o, const QStringList& given)
         return;
     }
     if (o.Table.IsEmpty()) Fail(QCoreApplication::translate("TOptions", "--sweep braucht --table DATEI für seine Tabelle."));
-    for (const char* option : {"--png", "--csv", "--save-setup"})
+    for (const char* option : {"--png", "--csv", "--save-setup", "--worksheet"})
         if (given.contains(QLatin1String(option)))
             Fail(QCoreApplication::translate("TOptions", "Mit --sweep schreibt das Programm nur die Tabelle (--table), nicht %1.").arg(QLatin1String(option)));
     for (size_t i = 0; i < o.Sweep.size(); ++i)
@@ -163,6 +164,18 @@ void CheckSweep(const TOptions& o, const QStringList& given)
                  .arg(model::MaxSweepRuns));
 }
 
+// One of the names of an option's values.
+template <class T, size_t N>
+T Named(const QString& option, const QString& value, const std::array<std::string_view, N>& names)
+{
+    QStringList allowed;
+    for (size_t i = 0; i < N; ++i) {
+        allowed << ControlName(names[i]);
+        if (value == allowed.back()) return static_cast<T>(i);
+    }
+    Fail(QCoreApplication::translate("TOptions", "%1: „%2“ ist keiner der Werte %3.").arg(option, value, allowed.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
@@ -172,6 +185,7 @@ TEarlyOptions ScanEarlyOptions(const QList<QByteArray>& arguments)
         const QByteArray& a = arguments[i];
         if (a == "--help" || a == "-h") early.Help = true;
         else if (a == "--headless") early.Headless = true;
+        else if (a == "--worksheet" || a.startsWith("--worksheet=")) early.Worksheet = true;
         else if (a == "--lang" && i + 1 < arguments.size()) early.Language = QString::fromLocal8Bit(arguments[i + 1]);
         else if (a.startsWith("--lang=")) early.Language = QString::fromLocal8Bit(a.mid(7));
     }
@@ -216,6 +230,13 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             else if (option == QLatin1String("--sweep")) o.Sweep.push_back(Sweep(p.Value()));
             else if (option == QLatin1String("--jobs")) o.Jobs = static_cast<int>(Whole(p.Value(), option, 1, 256));
             else if (option == QLatin1String("--slice")) std::tie(o.SliceK, o.SliceN) = Slice(p.Value());
+            else if (option == QLatin1String("--worksheet")) o.Worksheet = p.FileValue();
+            else if (option == QLatin1String("--show")) o.Show = Named<model::TFieldView>(option, p.Value(), model::FieldViewNames);
+            else if (option == QLatin1String("--site-colour")) o.SiteColour = Named<model::TSiteColour>(option, p.Value(), model::SiteColourNames);
+            else if (option == QLatin1String("--calm-motion")) {
+                p.NoValue();
+                o.CalmMotion = true;
+            }
             else Fail(QCoreApplication::translate("TOptions", "Unbekannte Option „%1“ (siehe --help).").arg(option));
         }
     }
@@ -227,7 +248,8 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
     const std::pair<QString, const TFileName*> outputs[] = {{QStringLiteral("--png"), &o.Png},
                                                             {QStringLiteral("--csv"), &o.Csv},
                                                             {QStringLiteral("--save-setup"), &o.SaveSetup},
-                                                            {QStringLiteral("--table"), &o.Table}};
+                                                            {QStringLiteral("--table"), &o.Table},
+                                                            {QStringLiteral("--worksheet"), &o.Worksheet}};
     QStringList toStandardOutput;
     for (const auto& [output, name] : outputs) {
         // The window runs a frame before anything can be seen or exported; without
@@ -250,7 +272,8 @@ QString HelpText()
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
               "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]\n"
               "  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...\n"
-              "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
+              "                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]\n"
+              "                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]\n"
               "                  [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]\n"
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
@@ -273,10 +296,15 @@ QString HelpText()
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
               "                        (--market, --set und --check wirken in der Reihenfolge der Angabe)\n"
-              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv und --table)\n"
+              "  --show ANZEIGE        die Zellen anders färben: designed (wie entworfen, nach den Kontrollkästchen),\n"
+              "                        land-price (Bodenpreis) oder affordable (bezahlbare Zone: Bid-Preis ≥ Bodenpreis)\n"
+              "  --site-colour FARBE   die möglichen Nutzungsstandorte yellow (gelb, wie entworfen) oder contrast (cyan)\n"
+              "  --calm-motion         ruhige Bewegung: jeder Markt wandert 2 Pixel pro Bild\n"
+              "  --frames N            dann N Bilder rechnen (sonst 1; 0 nur ohne --png, --csv, --table, --worksheet)\n"
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"
+              "  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Graphen, Werte)\n"
               "  --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je\n"
               "                        Bildlaufleiste mit ihrer Position, dann die Kennzahlen\n"
               "\n"

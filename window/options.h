@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "filename.h"
 #include "sweep.h"
+#include "render.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,12 +46,18 @@ struct TOptions {
     std::vector<model::TSweepAxis> Sweep;
     int Jobs = 0;
     uint64_t SliceK = 1, SliceN = 1;
+    // Options beside the designed program, set after the setup is opened.
+    std::optional<model::TFieldView> Show;
+    std::optional<model::TSiteColour> SiteColour;
+    bool CalmMotion = false;
+    TFileName Worksheet; // the worksheet's PDF
 };
 
 // What main needs to know before any application object exists.
 struct TEarlyOptions {
     bool Help = false;
     bool Headless = false;
+    bool Worksheet = false; // painting, without a display
     QString Language;
 };
 // The arguments after the program's name, as the system hands them over: file

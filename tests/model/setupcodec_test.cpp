@@ -132,5 +132,33 @@ TEST(SetupCodec, ARangeOfOneValueIsSaidSo)
               "„a.json“: Die Datei hat das Format der Version 7; dieses Programm liest die Versionen 1 bis 3.");
 }
 
+// The view options are written only where they differ from the designed
+// program, so that a session without them writes the file as before; each
+// comes back.
+TEST(SetupCodec, ViewOptionsAreWrittenOnlyWhenSet)
+{
+    const TSetup designed = std::get<TSetup>(ReadSetup(setupcases::BaseText()));
+    EXPECT_EQ(WriteSetup(designed).find("view"), std::string::npos);
+    const auto with = [](TViewOptions view, bool calm) {
+        TSetup s;
+        s.View = view;
+        s.CalmMotion = calm;
+        return s;
+    };
+    const std::pair<TSetup, const char*> cases[] = {
+        {with({TFieldView::LandPrice, TSiteColour::Yellow}, false), "\"view\": {\"display\": \"land-price\"}"},
+        {with({TFieldView::Designed, TSiteColour::Contrast}, false), "\"view\": {\"site_colour\": \"contrast\"}"},
+        {with({}, true), "\"view\": {\"calm_motion\": true}"},
+        {with({TFieldView::Affordable, TSiteColour::Contrast}, true),
+         "\"mouse\": {\"x\": 0, \"y\": 0},\n    \"view\": {\"display\": \"affordable\", \"site_colour\": \"contrast\", "
+         "\"calm_motion\": true}\n}\n"},
+    };
+    for (const auto& [setup, text] : cases) {
+        const std::string written = WriteSetup(setup);
+        EXPECT_NE(written.find(text), std::string::npos) << written;
+        ExpectSame(std::get<TSetup>(ReadSetup(written)), setup);
+    }
+}
+
 } // namespace
 } // namespace model

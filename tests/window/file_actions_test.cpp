@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -396,4 +397,25 @@ TEST_F(LessonTest, ALinkOpensToTheSameSituation)
     EXPECT_EQ(OpenSituationLink(link), linked) << "the link as the command line opens it";
 }
 
+// "Arbeitsblatt exportieren…" from the context menu: one page of PDF that
+// names the setup saved last.
+TEST_F(FileActionsTest, AWorksheetIsExportedFromTheMenu)
+{
+    Click({400, 300});
+    RunFrames(2);
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    user.File = dir.filePath(QStringLiteral("stunde"));
+    Keys(Qt::Key_S);
+    user.File = dir.filePath(QStringLiteral("blatt"));
+    Menu(QStringLiteral("Arbeitsblatt exportieren…"));
+    EXPECT_TRUE(user.Messages.isEmpty()) << user.Messages.join(QLatin1Char('\n')).toStdString();
+    QFile pdf(dir.filePath(QStringLiteral("blatt.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the suffix .pdf is added";
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    QProcess text;
+    text.start(QStringLiteral("/usr/bin/pdftotext"), {pdf.fileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished()) << "poppler-utils: bash tools/install-deps.sh --tests";
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("Setup: stunde.json"))) << words.toStdString();
+}
 } // namespace

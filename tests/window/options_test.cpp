@@ -61,7 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLines, testing::Values(
     TCommandLine{{"--headless", "--frames", "0", "--png", "a.png"}, "--png braucht mindestens ein gerechnetes Bild"},
     TCommandLine{{"--headless", "--frames", "0", "--csv", "a.csv"}, "--csv braucht mindestens ein gerechnetes Bild"},
     TCommandLine{{"--headless", "--frames", "0", "--save-setup", "a.json"}, ""},
-    TCommandLine{{"--headless", "--frames", "1", "--png", "a.png"}, ""}));
+    TCommandLine{{"--headless", "--frames", "1", "--png", "a.png"}, ""},
+    // The options beside the designed program, and the worksheet.
+    TCommandLine{{"--headless", "--show", "land-price", "--show=affordable", "--site-colour", "contrast", "--calm-motion"}, ""},
+    TCommandLine{{"--headless", "--show", "Bodenpreis"}, "--show: „Bodenpreis“ ist keiner der Werte designed, land-price, affordable."},
+    TCommandLine{{"--headless", "--site-colour", "cyan"}, "--site-colour: „cyan“ ist keiner der Werte yellow, contrast."},
+    TCommandLine{{"--headless", "--calm-motion=1"}, "--calm-motion nimmt keinen Wert."},
+    TCommandLine{{"--show", "affordable"}, "--show gilt nur ohne Fenster"},
+    TCommandLine{{"--headless", "--worksheet", ""}, "--worksheet: Der Dateiname ist leer."},
+    TCommandLine{{"--headless", "--frames", "0", "--worksheet", "a.pdf"}, "--worksheet braucht mindestens ein gerechnetes Bild"},
+    TCommandLine{{"--headless", "--worksheet", "-", "--csv", "-"}, "nicht --csv und --worksheet"}));
 
 TEST(Options, FileNamesKeepTheirBytes)
 {

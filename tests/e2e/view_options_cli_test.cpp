@@ -1,0 +1,227 @@
+// The options beside the designed program from the command line, without any
+// display: the affordable zone and the land price in the cells, calm motion at
+// its constant pace, and the worksheet, read back through poppler's pdftoppm
+// and pdftotext.
+#include "program.h"
+#include "onscreen.h"
+
+#include "colour.h"
+#include "render.h"
+#include "setupcodec.h"
+
+#include <QImage>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+struct TRun {
+    std::string Status, Errors, Output;
+};
+
+TRun RunTool(const std::string& executable, std::vector<std::string> arguments, const std::string& directory,
+         std::vector<std::pair<std::string, std::string>> set = {})
+{
+    TLaunch launch;
+    launch.Path = executable;
+    launch.Arguments = std::move(arguments);
+    launch.WorkingDirectory = directory;
+    launch.Set = std::move(set);
+    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    TProgram program(launch);
+    EXPECT_TRUE(WaitFor([&] { return !program.Running(); }, 60s)) << "still running";
+    return {program.EndDescription(), program.ErrorOutput(), program.Output()};
+}
+
+class ViewOptionsCommandLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("flaeche-view-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    TRun Program(std::vector<std::string> arguments, std::vector<std::pair<std::string, std::string>> set = {}) const
+    {
+        return RunTool(ProgramPath, std::move(arguments), dir.string(), std::move(set));
+    }
+    std::string File(const char* name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+};
+
+struct TCsvCell {
+    int32_t BidPr, BodenPreis;
+    std::string Colour;
+};
+
+std::vector<TCsvCell> Cells(const std::string& csv)
+{
+    std::vector<TCsvCell> cells;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string v; std::getline(fields, v, ',');) f.push_back(v);
+        cells.push_back({std::stoi(f[8]), std::stoi(f[9]), f[10]});
+    }
+    return cells;
+}
+
+const std::vector<std::string> TwoMarkets = {"--headless", "--market", "300,200", "--market", "560,330", "--set",
+                                             "SB_TransKostAbh=10"};
+
+std::vector<std::string> With(std::vector<std::string> arguments, std::initializer_list<std::string> more)
+{
+    arguments.insert(arguments.end(), more);
+    return arguments;
+}
+
+// --show affordable: blue exactly where the bid price is above the land price,
+// yellow where they are equal; --show land-price in its purple, the sites in
+// cyan; the designed display and yellow sites as without the flags.
+TEST_F(ViewOptionsCommandLine, TheDisplaysColourTheCells)
+{
+    const TRun affordable = Program(With(TwoMarkets, {"--show", "affordable", "--csv", "-"}));
+    ASSERT_EQ(affordable.Status, "exited with status 0") << affordable.Errors;
+    int blue = 0;
+    for (const TCsvCell& c : Cells(affordable.Output)) {
+        if (c.Colour == "#1E50FF") {
+            ++blue;
+            ASSERT_GT(c.BidPr, c.BodenPreis);
+        } else if (c.Colour == "#FFFF00") {
+            ASSERT_EQ(c.BidPr, c.BodenPreis);
+        } else {
+            ASSERT_EQ(c.Colour, "#000000");
+            ASSERT_LT(c.BidPr, c.BodenPreis);
+        }
+    }
+    EXPECT_GT(blue, 1000);
+
+    const TRun land = Program(With(TwoMarkets, {"--show", "land-price", "--site-colour", "contrast", "--csv", "-"}));
+    ASSERT_EQ(land.Status, "exited with status 0") << land.Errors;
+    for (const TCsvCell& c : Cells(land.Output))
+        ASSERT_EQ(c.Colour, c.BidPr == c.BodenPreis ? "#00FFFF" : model::HexColour(model::LandPriceColour(c.BodenPreis, 500)));
+
+    const TRun designed = Program(With(TwoMarkets, {"--show", "designed", "--site-colour", "yellow", "--csv", "-"}));
+    EXPECT_EQ(designed.Output, Program(With(TwoMarkets, {"--csv", "-"})).Output);
+}
+
+// --calm-motion: every market moves about 2 pixels a frame, at the start and
+// after 1,000 frames, while the designed walk has sped up by then.
+TEST_F(ViewOptionsCommandLine, CalmMotionKeepsTwoPixelsAFrame)
+{
+    std::vector<std::string> arguments = {"--headless", "--set", "ScrollBar1=0"};
+    for (int i = 0; i < 20; ++i)
+        arguments.insert(arguments.end(), {"--market", std::to_string(40 + 38 * i) + "," + std::to_string(30 + 23 * i)});
+    arguments.insert(arguments.end(), {"--check", "CB_moveMarkt=1"});
+    const auto markets = [&](bool calm, int frames) {
+        std::vector<std::string> a = arguments;
+        if (calm) a.push_back("--calm-motion");
+        a.insert(a.end(), {"--frames", std::to_string(frames), "--save-setup", "-"});
+        const TRun run = Program(a);
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+        const auto read = model::ReadSetup(run.Output);
+        EXPECT_TRUE(std::holds_alternative<model::TSetup>(read));
+        if (calm) {
+            EXPECT_THAT(run.Output, HasSubstr("\"view\": {\"calm_motion\": true}"));
+        }
+        return std::holds_alternative<model::TSetup>(read) ? std::get<model::TSetup>(read).Markets : std::vector<model::TMarketState>{};
+    };
+    // The mean move of a market from one frame to the next; a wrap is no move.
+    const auto pace = [&](bool calm, int frame) {
+        const auto before = markets(calm, frame), after = markets(calm, frame + 1);
+        double sum = 0;
+        int moves = 0;
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+            const double dx = after[i].X - before[i].X, dy = after[i].Y - before[i].Y;
+            if (std::fabs(dx) > 400 || std::fabs(dy) > 260) continue;
+            const double d = std::hypot(dx, dy);
+            if (calm) {
+                EXPECT_TRUE(d >= 1.4 && d <= 2.9) << "market " << i << " moved " << d << " in frame " << frame + 1;
+            }
+            sum += d;
+            ++moves;
+        }
+        EXPECT_GT(moves, 15);
+        return sum / std::max(moves, 1);
+    };
+    for (const int frame : {1, 500, 1000}) {
+        const double calm = pace(true, frame);
+        EXPECT_NEAR(calm, 2, 0.4) << "frame " << frame;
+    }
+    EXPECT_GT(pace(false, 1000), 4) << "the designed walk";
+}
+
+// The worksheet: one page with the field, its legend and the table of the
+// scroll bars, their values as the labels show them, in German.
+TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameters)
+{
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/pdftoppm")) << "poppler-utils: bash tools/install-deps.sh --tests";
+    std::ofstream(dir / "stunde.json") << model::WriteSetup(model::TSetup{});
+    const TRun run = Program(With(TwoMarkets, {"--setup", "stunde.json", "--worksheet", "blatt.pdf"}), {{"LANG", "de_DE.UTF-8"}});
+    ASSERT_EQ(run.Status, "exited with status 0") << run.Errors;
+    EXPECT_EQ(run.Errors, "");
+
+    constexpr int Dpi = 50;
+    const TRun picture = RunTool("/usr/bin/pdftoppm", {"-r", std::to_string(Dpi), "-png", "-singlefile", "blatt.pdf", "blatt"}, dir.string());
+    ASSERT_EQ(picture.Status, "exited with status 0") << picture.Errors;
+    const QImage page = QImage(QString::fromStdString(File("blatt.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_NEAR(page.width(), 210 / 25.4 * Dpi, 1) << "one A4 page";
+    ASSERT_NEAR(page.height(), 297 / 25.4 * Dpi, 1);
+    const auto mm = [](double v) { return int(v / 25.4 * Dpi); };
+    // What a region of the page shows, in millimetres from the top-left corner.
+    const auto count = [&](double left, double top, double right, double bottom, const std::function<bool(QColor)>& is) {
+        int n = 0;
+        for (int y = mm(top); y < mm(bottom); ++y)
+            for (int x = mm(left); x < mm(right); ++x) n += is(QColor(page.pixel(x, y)));
+        return n;
+    };
+    const auto green = [](QColor c) { return c.green() > 60 && c.red() < 40 && c.blue() < 40; };
+    const auto ink = [](QColor c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; };
+    // The field from 12 mm on, 186 mm wide, under the title: the bid price's greens.
+    const int fieldArea = (mm(190) - mm(20)) * (mm(130) - mm(35));
+    EXPECT_GT(count(20, 35, 190, 130, green), fieldArea / 10) << "the field";
+    // Under it on the left the legend's bar in many greens; on the right the table's text.
+    std::set<int> greens;
+    count(12, 145, 100, 185, [&](QColor c) {
+        if (green(c)) greens.insert(c.green() / 8);
+        return false;
+    });
+    EXPECT_GE(greens.size(), 8u) << "the legend's scale";
+    EXPECT_GT(count(112, 145, 198, 185, ink), 150) << "the table";
+
+    const TRun text = RunTool("/usr/bin/pdftotext", {"-layout", "blatt.pdf", "-"}, dir.string());
+    ASSERT_EQ(text.Status, "exited with status 0") << text.Errors;
+    for (const char* row : {"MausRadius: +60", "Betriebsgröße q: +60", "Transp-Kost-Ahb. vtrans: +1", "Kundensensibilität vkund: +2",
+                            "Gewinn G: +10", "Maximalpreis \\(mp\\): +500", "Preisabnahme \\(vpt\\): +0,6", "Setup: stunde.json",
+                            "Bid-Preis \\(Angebot\\)", "Märkte +2"})
+        EXPECT_TRUE(std::regex_search(text.Output, std::regex(row))) << row << "\n" << text.Output;
+}
+
+TEST_F(ViewOptionsCommandLine, HelpNamesTheOptions)
+{
+    const TRun run = Program({"--help"});
+    for (const char* option : {"--show", "land-price", "affordable", "--site-colour", "contrast", "--calm-motion", "--worksheet"})
+        EXPECT_THAT(run.Output, HasSubstr(option));
+    const TRun bad = Program({"--headless", "--show", "grün"});
+    EXPECT_EQ(bad.Status, "exited with status 2");
+    EXPECT_EQ(bad.Errors, "flaechennutzung: --show: „grün“ ist keiner der Werte designed, land-price, affordable.\n");
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,91 @@
+#include "legendwindow.h"
+
+#include "agenten.h"
+#include "legendpainter.h"
+#include "simulation.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+// As wide as a 1280-pixel screen leaves beside the designed window.
+constexpr int Width = 256, Margin = 8;
+
+TLegendLook Look(const QWidget* w) { return {w->font(), w->palette().color(QPalette::WindowText)}; }
+
+} // namespace
+
+QString CalmMotionLine(bool calm, int frameRate)
+{
+    if (!calm) return {};
+    if (frameRate == 0)
+        return QCoreApplication::translate("TLegend", "Ruhige Bewegung: %1 Pixel pro Bild, so schnell, wie der Rechner Bilder rechnet.")
+            .arg(model::CalmSpeed);
+    return QCoreApplication::translate("TLegend", "Ruhige Bewegung: %1 Pixel pro Bild, bei Tempo %2 also %3 Pixel pro Sekunde.")
+        .arg(model::CalmSpeed)
+        .arg(frameRate)
+        .arg(model::CalmSpeed * frameRate);
+}
+
+TLegendWindow::TLegendWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("Legende"));
+    setWindowTitle(tr("Legende"));
+    setAccessibleName(tr("Legende"));
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_ShowWithoutActivating); // the keys stay with the main window
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
+    setFixedWidth(Width);
+    FitHeight();
+}
+
+void TLegendWindow::Show(const model::TSimulation& simulation, int frameRate)
+{
+    model::TLegend legend = model::Legend(simulation);
+    const QString motion = CalmMotionLine(simulation.CalmMotion(), frameRate);
+    if (legend == legend_ && motion == motion_) return;
+    legend_ = std::move(legend);
+    motion_ = motion;
+    FitHeight();
+    update();
+}
+
+void TLegendWindow::FitHeight()
+{
+    const int inner = Width - 2 * Margin;
+    int height = Margin + LegendHeight(legend_, Look(this), this, inner);
+    if (!motion_.isEmpty())
+        height += fontMetrics().boundingRect(QRect(0, 0, inner, 1000), Qt::TextWordWrap, motion_).height();
+    setFixedHeight(height + Margin);
+}
+
+void TLegendWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int inner = width() - 2 * Margin;
+    const int used = LegendHeight(legend_, Look(this), this, inner);
+    PaintLegend(painter, QRect(Margin, Margin, inner, used), legend_, Look(this));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(Margin, Margin + used, inner, height() - used - Margin), Qt::TextWordWrap, motion_);
+}
+
+void TLegendWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TLegendWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}

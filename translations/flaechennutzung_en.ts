@@ -17,6 +17,61 @@
     </message>
 </context>
 <context>
+    <name>TFieldDescription</name>
+    <message>
+        <source>Auf dem Feld steht kein Markt.</source>
+        <translation>There is no market on the field.</translation>
+    </message>
+    <message>
+        <source>Auf dem Feld steht ein Markt.</source>
+        <translation>There is one market on the field.</translation>
+    </message>
+    <message>
+        <source>Auf dem Feld stehen %1 Märkte.</source>
+        <translation>There are %1 markets on the field.</translation>
+    </message>
+    <message>
+        <source>Keine Zelle ist ein möglicher Nutzungsstandort.</source>
+        <translation>No cell is a possible site of the use.</translation>
+    </message>
+    <message>
+        <source>Eine Zelle ist ein möglicher Nutzungsstandort, in der Entfernung t = %1 von ihrem Markt.</source>
+        <translation>One cell is a possible site of the use, at the distance t = %1 from its market.</translation>
+    </message>
+    <message>
+        <source>%1 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt im Mittel in der Entfernung t = %2 von ihrem Markt, höchstens bei t = %3.</source>
+        <translation>%1 cells are possible sites of the use; their ring lies at a mean distance t = %2 from their market, at most at t = %3.</translation>
+    </message>
+    <message>
+        <source>Der Mauszeiger steht außerhalb der Zellen.</source>
+        <translation>The mouse pointer is outside the cells.</translation>
+    </message>
+    <message>
+        <source>Das Fadenkreuz steht außerhalb der Zellen.</source>
+        <translation>The cross-hair is outside the cells.</translation>
+    </message>
+    <message>
+        <source>Die Zelle unter dem Mauszeiger liegt in Spalte %1 von %2 und Zeile %3 von %4.</source>
+        <translation>The cell under the mouse pointer lies in column %1 of %2 and row %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Die Zelle am Fadenkreuz liegt in Spalte %1 von %2 und Zeile %3 von %4.</source>
+        <translation>The cell at the cross-hair lies in column %1 of %2 and row %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Die Zelle unter dem Mauszeiger liegt in Spalte %1 von %2 und Zeile %3 von %4, in der Entfernung t = %5 vom nächsten Markt.</source>
+        <translation>The cell under the mouse pointer lies in column %1 of %2 and row %3 of %4, at the distance t = %5 from the nearest market.</translation>
+    </message>
+    <message>
+        <source>Die Zelle am Fadenkreuz liegt in Spalte %1 von %2 und Zeile %3 von %4, in der Entfernung t = %5 vom nächsten Markt.</source>
+        <translation>The cell at the cross-hair lies in column %1 of %2 and row %3 of %4, at the distance t = %5 from the nearest market.</translation>
+    </message>
+    <message>
+        <source>Der höchste Bodenpreis ist %1.</source>
+        <translation>The highest land price is %1.</translation>
+    </message>
+</context>
+<context>
     <name>TFileActions</name>
     <message>
         <source>Setup speichern…</source>
@@ -447,10 +502,6 @@
         <source>%1 Es wird weiter versucht.</source>
         <translation>%1 The program keeps trying.</translation>
     </message>
-    <message>
-        <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
-        <translation>There are already %1 markets; a setup cannot hold more.</translation>
-    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -681,6 +732,13 @@ Check boxes: %2
     <message>
         <source>Eine Datei ohne Namen kann nicht geschrieben werden.</source>
         <translation>A file without a name cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>TSession</name>
+    <message>
+        <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
+        <translation>There are already %1 markets; a setup cannot hold more.</translation>
     </message>
 </context>
 <context>

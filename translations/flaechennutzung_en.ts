@@ -226,6 +226,14 @@
     </message>
 </context>
 <context>
+    <name>TGraphFiles</name>
+    <message>
+        <source>de</source>
+        <comment>the language of the graph pictures: de or en</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>THeadless</name>
     <message>
         <source>flaechennutzung: %1 von %2 Bildern gerechnet</source>

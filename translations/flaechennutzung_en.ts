@@ -578,21 +578,40 @@
         <translation>Only one output can go to standard output (-), not %1 and %2.</translation>
     </message>
     <message>
+        <source>--zoom: „%1“ ist keine der Stufen %2.</source>
+        <translation>--zoom: “%1” is none of the steps %2.</translation>
+    </message>
+    <message>
+        <source>--zoom gilt nur im Fenster, nicht mit --headless.</source>
+        <translation>--zoom applies only to the window, not with --headless.</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI]
   flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]
 
 Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
 Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,
-Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.
+Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis; liegen dort seine eigenen deutschen,
+zeigt das englische Fenster an ihrer Stelle seine englischen.
 
 Im Fenster:
   --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)
   --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,
                         und Deutsch in jedem anderen Fall)
+  --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder
+                        fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die
+                        zuletzt mit den Tasten gewählte Stufe)
   --setup DATEI         mit einem gespeicherten Setup beginnen
   --help                diese Hilfe
+
+Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:
+  Strg+Plus, Strg+Minus das Fenster eine Stufe größer, kleiner: 100, 125, 150, 200 %, danach fit;
+                        die Stufe gilt auch beim nächsten Start
+  Strg+0                wieder 100 %
+  F2                    das Feld in Worten beschreiben: die Beschreibung der Zeichenfläche für
+                        Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)
 
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --setup DATEI         zuerst ein gespeichertes Setup öffnen
@@ -615,20 +634,31 @@ Bildlaufleisten: %1
 Kontrollkästchen: %2
 </source>
         <translation>Usage:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FACTOR] [--setup FILE]
   flaechennutzung --headless [--setup FILE] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--frames N] [--png FILE] [--csv FILE] [--save-setup FILE]
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
-and land price fall with distance. The program reads the graphs&apos; pictures (Graph.bmp,
-Graph2.bmp, Graph3.bmp) from its working directory.
+and land price fall with distance. The program reads the graphs' pictures (Graph.bmp,
+Graph2.bmp, Graph3.bmp) from its working directory; where those are its own German ones,
+the English window shows its own English ones in their place.
 
 In the window:
   --frame-rate N        at most N frames per second, 1 to 60; 0: as fast as possible (else 60)
   --lang de|en          language of the window (else English when the system speaks English,
                         and German in every other case)
+  --zoom FACTOR         show the whole window enlarged, for a projector: 1, 1.25, 1.5, 2 or
+                        fit (as large as the screen allows); for this start only (else the
+                        step last chosen with the keys)
   --setup FILE          start with a saved setup
   --help                this help
+
+Keys in the window, besides those of the buttons (P, N, M, Delete) and the menus:
+  Ctrl+Plus, Ctrl+Minus the window one step larger, smaller: 100, 125, 150, 200 %, then fit;
+                        the step also holds at the next start
+  Ctrl+0                back to 100 %
+  F2                    describe the field in words: the drawing area's description for
+                        screen readers (markets, sites of the use, land price, the pointer's cell)
 
 Without a window, without a display (--headless), in this order:
   --setup FILE          first open a saved setup
@@ -641,7 +671,7 @@ Without a window, without a display (--headless), in this order:
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup
 
-Output files: &quot;-&quot; is standard output (a file of that name: ./-). An existing file is
+Output files: "-" is standard output (a file of that name: ./-). An existing file is
 replaced only once the new one is completely written, and keeps its owner and permissions; a
 file with further names (hard links) is overwritten in place, so that all its names show the
 new content. A device or a named pipe (FIFO) is written into as cp does it; a pipe without a

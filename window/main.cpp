@@ -72,7 +72,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
+    TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate), options.Zoom);
     if (!options.Setup.IsEmpty()) movePlate.Open(setup);
     movePlate.show();
     // Keys reach the window from the start, also where no window manager hands it the focus.

@@ -9,6 +9,8 @@
 #include "imagecontrol.h"
 #include "labels.h"
 #include "mouseupbutton.h"
+#include "windowzoom.h"
+#include "zoomarea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,8 +20,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -31,8 +31,6 @@ using model::TControlId;
 using model::TScrollBarId;
 
 namespace {
-
-constexpr QSize DesignedOuterSize(1024, 768);
 
 std::string Translate(const char* context, const char* text)
 {
@@ -54,7 +52,7 @@ private:
 
 } // namespace
 
-TMovePlate::TMovePlate(int frameRate)
+TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
 {
     setWindowTitle(tr("Städtisches Flächennutzungsmodell"));
     // The window's own font, which the buttons use: Tahoma, 10 pixels.
@@ -79,9 +77,7 @@ TMovePlate::TMovePlate(int frameRate)
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
     ShowTempo();
     for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
-    const QRect place = OuterPlace();
-    move(place.topLeft());
-    resize(place.size());
+    zoom_ = new TWindowZoom(this, area_, zoom);
     FormCreate();
     BindHandlers();
     CreateKeys();
@@ -103,22 +99,18 @@ TMovePlate::~TMovePlate()
 }
 
 // The client area keeps its designed size, silver as designed until start-up
-// turns it black; the window scrolls when it is smaller.
+// turns it black, and is shown at the window's zoom; the window scrolls when it
+// is smaller.
 void TMovePlate::CreateClient()
 {
-    scroller_ = new QScrollArea(this);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(false);
-    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     client_ = new QWidget;
     client_->setFixedSize(model::ClientWidth, model::ClientHeight);
     client_->setAutoFillBackground(true);
     QPalette silver = client_->palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     client_->setPalette(silver);
-    scroller_->setWidget(client_);
-    setCentralWidget(scroller_);
+    area_ = new TZoomArea(client_, this);
+    setCentralWidget(area_);
 }
 
 // The session has started with the designed controls; the window turns black
@@ -128,8 +120,7 @@ void TMovePlate::FormCreate()
     QPalette black = client_->palette();
     black.setColor(QPalette::Window, Qt::black);
     client_->setPalette(black);
-    scroller_->viewport()->setAutoFillBackground(true);
-    scroller_->viewport()->setPalette(black);
+    area_->SetBackground(Qt::black);
     ShowPause();
     for (size_t i = 0; i < model::ScrollBarCount; ++i) ShowPosition(static_cast<TScrollBarId>(i));
 }
@@ -137,29 +128,8 @@ void TMovePlate::FormCreate()
 void TMovePlate::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The designed size includes border and title bar, which a window manager
-    // may report only some time after the window is mapped.
-    FitOuterSize();
-    for (int delay : {0, 250}) QTimer::singleShot(delay, this, &TMovePlate::FitOuterSize);
-}
-
-// The designed 1024 x 768 at the screen's top-left corner; on a screen whose
-// free area is smaller, that area, and the window's scroll bars reach the rest.
-QRect TMovePlate::OuterPlace() const
-{
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect free = s ? s->availableGeometry() : QRect(QPoint(0, 0), DesignedOuterSize);
-    if (free.width() >= DesignedOuterSize.width() && free.height() >= DesignedOuterSize.height())
-        return {QPoint(0, 0), DesignedOuterSize};
-    return {free.topLeft(), DesignedOuterSize.boundedTo(free.size())};
-}
-
-void TMovePlate::FitOuterSize()
-{
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (outerSizeFitted_ || frame.isEmpty()) return;
-    outerSizeFitted_ = true;
-    resize(OuterPlace().size() - frame);
+    zoom_->FitOuterSize();
+    for (int delay : {0, 250}) QTimer::singleShot(delay, zoom_, &TWindowZoom::FitOuterSize);
 }
 
 void TMovePlate::BindHandlers()

@@ -6,18 +6,21 @@
 
 #include "controltable.h"
 #include "session.h"
+#include "zoom.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
-class QScrollArea;
 class TControlWidgets;
 class TFileActions;
 class TFrameCycle;
 class TGraphFiles;
+class TWindowZoom;
+class TZoomArea;
 
 class TMovePlate : public QMainWindow {
     Q_OBJECT
@@ -26,7 +29,8 @@ public:
     static constexpr int DefaultFrameRate = model::DefaultFrameRate;
     static constexpr int MaxFrameRate = model::MaxFrameRate;
 
-    explicit TMovePlate(int frameRate = DefaultFrameRate);
+    // `zoom`: the zoom of this start; none: the one remembered.
+    explicit TMovePlate(int frameRate = DefaultFrameRate, std::optional<model::TZoom> zoom = std::nullopt);
     ~TMovePlate() override;
 
     int FrameRate() const;
@@ -50,6 +54,8 @@ public:
     };
     const TFrameTimes& FrameTimes() const { return frameTimes_; }
 
+    TWindowZoom& Zoom() const { return *zoom_; }
+
 signals:
     // A frame has run and been handed to the controls; it started at this time
     // on the window's steady clock, in nanoseconds.
@@ -63,8 +69,6 @@ private:
     void FormCreate();
     void BindHandlers();
     void CreateKeys();
-    QRect OuterPlace() const;
-    void FitOuterSize();
 
     // One frame, with the graph pictures read afresh when there is a market,
     // and handed to the controls.
@@ -91,8 +95,9 @@ private:
     void ReportFull();
 
     model::TSession session_;
-    QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    TZoomArea* area_ = nullptr;
+    TWindowZoom* zoom_ = nullptr;
     std::unique_ptr<TControlWidgets> controls_;
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
@@ -100,6 +105,5 @@ private:
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;
-    bool outerSizeFitted_ = false;
     TFrameTimes frameTimes_;
 };

@@ -135,6 +135,12 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             o.Language = p.Value();
             if (o.Language != QLatin1String("de") && o.Language != QLatin1String("en"))
                 Fail(QCoreApplication::translate("TOptions", "--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
+        } else if (option == QLatin1String("--zoom")) {
+            const QString name = p.Value();
+            o.Zoom = model::ZoomNamed(name.toStdString());
+            if (!o.Zoom)
+                Fail(QCoreApplication::translate("TOptions", "--zoom: „%1“ ist keine der Stufen %2.")
+                         .arg(name, QString::fromStdString(model::ZoomNames())));
         } else if (option == QLatin1String("--headless")) {
             p.NoValue();
             o.Headless = true;
@@ -155,6 +161,7 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
     if (!o.Headless && !headlessOnly.isEmpty())
         Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
     if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
+    if (o.Headless && o.Zoom) Fail(QCoreApplication::translate("TOptions", "--zoom gilt nur im Fenster, nicht mit --headless."));
     const std::pair<QString, const TFileName*> outputs[] = {
         {QStringLiteral("--png"), &o.Png}, {QStringLiteral("--csv"), &o.Csv}, {QStringLiteral("--save-setup"), &o.SaveSetup}};
     QStringList toStandardOutput;
@@ -177,20 +184,31 @@ QString HelpText()
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
-              "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI]\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI]\n"
               "  flaechennutzung --headless [--setup DATEI] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--frames N] [--png DATEI] [--csv DATEI] [--save-setup DATEI]\n"
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
               "Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,\n"
-              "Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.\n"
+              "Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis; liegen dort seine eigenen deutschen,\n"
+              "zeigt das englische Fenster an ihrer Stelle seine englischen.\n"
               "\n"
               "Im Fenster:\n"
               "  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)\n"
               "  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,\n"
               "                        und Deutsch in jedem anderen Fall)\n"
+              "  --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder\n"
+              "                        fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die\n"
+              "                        zuletzt mit den Tasten gewählte Stufe)\n"
               "  --setup DATEI         mit einem gespeicherten Setup beginnen\n"
               "  --help                diese Hilfe\n"
+              "\n"
+              "Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:\n"
+              "  Strg+Plus, Strg+Minus das Fenster eine Stufe größer, kleiner: 100, 125, 150, 200 %, danach fit;\n"
+              "                        die Stufe gilt auch beim nächsten Start\n"
+              "  Strg+0                wieder 100 %\n"
+              "  F2                    das Feld in Worten beschreiben: die Beschreibung der Zeichenfläche für\n"
+              "                        Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)\n"
               "\n"
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
               "  --setup DATEI         zuerst ein gespeichertes Setup öffnen\n"

@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "filename.h"
+#include "zoom.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,6 +34,7 @@ struct TOptions {
     bool Help = false;
     std::optional<int> FrameRate; // frames per second, 0 unpaced
     QString Language;             // "de", "en", or empty: as the system's
+    std::optional<model::TZoom> Zoom; // for this start; none: the one remembered
     bool Headless = false;
     TFileName Setup; // empty: none (an empty name is refused)
     std::vector<THeadlessAction> Actions;

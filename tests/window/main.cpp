@@ -2,6 +2,8 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,6 +12,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLAECHE_TEST_SCREEN);
     PrepareApplication();
+    // Settings (a remembered zoom) of the tests' own, gone at their end.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication application(argc, argv);
     SetUpApplication();
     return RUN_ALL_TESTS();

@@ -61,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLines, testing::Values(
     TCommandLine{{"--headless", "--frames", "0", "--png", "a.png"}, "--png braucht mindestens ein gerechnetes Bild"},
     TCommandLine{{"--headless", "--frames", "0", "--csv", "a.csv"}, "--csv braucht mindestens ein gerechnetes Bild"},
     TCommandLine{{"--headless", "--frames", "0", "--save-setup", "a.json"}, ""},
-    TCommandLine{{"--headless", "--frames", "1", "--png", "a.png"}, ""}));
+    TCommandLine{{"--headless", "--frames", "1", "--png", "a.png"}, ""},
+    // The zoom steps of the window, for this start.
+    TCommandLine{{"--zoom", "2"}, ""},
+    TCommandLine{{"--zoom=1.25"}, ""},
+    TCommandLine{{"--zoom", "fit"}, ""},
+    TCommandLine{{"--zoom", "3"}, "--zoom: „3“ ist keine der Stufen 1, 1.25, 1.5, 2, fit."},
+    TCommandLine{{"--zoom", "1,5"}, "--zoom: „1,5“ ist keine der Stufen"},
+    TCommandLine{{"--zoom"}, "--zoom braucht einen Wert."},
+    TCommandLine{{"--headless", "--zoom", "2"}, "--zoom gilt nur im Fenster"}));
 
 TEST(Options, FileNamesKeepTheirBytes)
 {

@@ -3,6 +3,7 @@
 #include "moveplate.h"
 
 #include "controlwidgets.h"
+#include "fielddescriber.h"
 #include "fileactions.h"
 #include "framecycle.h"
 #include "graphfiles.h"
@@ -81,6 +82,7 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     FormCreate();
     BindHandlers();
     CreateKeys();
+    describer_ = new TFieldDescriber(this, controls_->Image(TControlId::ImagePaint), session_);
     controls_->Widget(TControlId::ScrollBar1)->setFocus();
     // The picture files are looked at before every frame with curves; while no
     // frame runs, now and then, so that a changed picture shows.
@@ -147,6 +149,7 @@ void TMovePlate::BindHandlers()
         if (session_.PlaceMarketAtCrossHair() == model::TPlaced::Full) return ReportFull();
         controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
         ShowMarketCount();
+        describer_->MarketsChanged();
         cycle_->Wake();
     });
     area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
@@ -191,6 +194,7 @@ void TMovePlate::Open(const model::TSetup& setup)
 {
     session_.Open(setup);
     ShowAllControls();
+    describer_->MarketsChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -208,6 +212,7 @@ void TMovePlate::RunFrame()
         TStopwatch watch(frameTimes_.Model);
         session_.Frame();
     }
+    describer_->FrameRun();
     TStopwatch watch(frameTimes_.Present);
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     if (!graphs) return;
@@ -315,6 +320,7 @@ void TMovePlate::Run(TCommand command)
     case TCommand::TogglePause: ShowPause(); break;
     case TCommand::ClearMarkets:
         ShowMarketCount();
+        describer_->MarketsChanged();
         for (size_t i = 0; i < model::GraphCount; ++i) controls_->Graph(i)->ShowPicture(session_.Simulation().GraphPicture(i));
         break;
     case TCommand::ToggleMotion: ShowTicks(); break;
@@ -335,6 +341,7 @@ void TMovePlate::ImagePaintClick()
     if (session_.PlaceMarket() == model::TPlaced::Full) return ReportFull();
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     ShowMarketCount();
+    describer_->MarketsChanged();
     cycle_->Wake();
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 
 class TControlWidgets;
+class TFieldDescriber;
 class TFileActions;
 class TFrameCycle;
 class TGraphFiles;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
     TFileActions* files_ = nullptr;
+    TFieldDescriber* describer_ = nullptr;
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;

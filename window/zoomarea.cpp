@@ -1,6 +1,7 @@
 #include "zoomarea.h"
 
-#include <QAccessibleWidget>
+#include "zoomaccess.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
@@ -11,74 +12,47 @@
 
 namespace {
 
-// What screen readers see of a scaled client: a graphics view shows nothing of
-// the widgets in its scene, and an embedded widget knows no parent but the
-// application. The view is made the client's parent, the client its child.
-const char* const ZoomView = "flaechennutzungZoomView";
-const char* const ZoomClient = "flaechennutzungZoomClient";
-
-QWidget* EmbeddedClient(const QWidget* view)
-{
-    const auto* v = static_cast<const QGraphicsView*>(view);
-    for (QGraphicsItem* item : v->scene()->items())
-        if (item->isWidget())
-            if (auto* proxy = qobject_cast<QGraphicsProxyWidget*>(static_cast<QGraphicsWidget*>(item)))
-                if (proxy->widget()) return proxy->widget();
-    return nullptr;
-}
-
-class TAccessibleZoomView : public QAccessibleWidget {
-public:
-    explicit TAccessibleZoomView(QWidget* view) : QAccessibleWidget(view, QAccessible::Pane) {}
-    int childCount() const override { return EmbeddedClient(widget()) ? 1 : 0; }
-    QAccessibleInterface* child(int index) const override
-    {
-        QWidget* client = EmbeddedClient(widget());
-        return index == 0 && client ? QAccessible::queryAccessibleInterface(client) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        QWidget* client = EmbeddedClient(widget());
-        return client && child && child->object() == client ? 0 : -1;
-    }
-};
-
-class TAccessibleZoomClient : public QAccessibleWidget {
-public:
-    explicit TAccessibleZoomClient(QWidget* client) : QAccessibleWidget(client) {}
-    QAccessibleInterface* parent() const override
-    {
-        if (const QGraphicsProxyWidget* proxy = widget()->graphicsProxyWidget())
-            if (proxy->scene() && !proxy->scene()->views().isEmpty())
-                return QAccessible::queryAccessibleInterface(proxy->scene()->views().first());
-        return QAccessibleWidget::parent();
-    }
-    QWindow* window() const override
-    {
-        const QAccessibleInterface* p = parent();
-        return widget()->graphicsProxyWidget() && p ? p->window() : QAccessibleWidget::window();
-    }
-};
-
 // The pointer on the designed pixel that the screen pixel under it shows. The
 // proxy's own arithmetic rounds to the nearest designed pixel corner, so that
 // the right half of a control's last column would reach its neighbour, and a
 // control's first column would see a position of -1.
 class TSnappingProxy : public QGraphicsProxyWidget {
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override { Snap(e), QGraphicsProxyWidget::mousePressEvent(e); }
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override { Snap(e), QGraphicsProxyWidget::mouseReleaseEvent(e); }
-    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override { Snap(e), QGraphicsProxyWidget::mouseMoveEvent(e); }
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        Snap(e);
+        QGraphicsProxyWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        Snap(e);
+        QGraphicsProxyWidget::mouseReleaseEvent(e);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        Snap(e);
+        QGraphicsProxyWidget::mouseMoveEvent(e);
+    }
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) override
     {
-        Snap(e), QGraphicsProxyWidget::mouseDoubleClickEvent(e);
+        Snap(e);
+        QGraphicsProxyWidget::mouseDoubleClickEvent(e);
     }
-    void hoverMoveEvent(QGraphicsSceneHoverEvent* e) override { Snap(e), QGraphicsProxyWidget::hoverMoveEvent(e); }
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* e) override
+    {
+        Snap(e);
+        QGraphicsProxyWidget::hoverMoveEvent(e);
+    }
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* e) override
     {
-        Snap(e), QGraphicsProxyWidget::contextMenuEvent(e);
+        Snap(e);
+        QGraphicsProxyWidget::contextMenuEvent(e);
     }
-    void wheelEvent(QGraphicsSceneWheelEvent* e) override { Snap(e), QGraphicsProxyWidget::wheelEvent(e); }
+    void wheelEvent(QGraphicsSceneWheelEvent* e) override
+    {
+        Snap(e);
+        QGraphicsProxyWidget::wheelEvent(e);
+    }
 
 private:
     // The event comes at the corner of a screen pixel; the designed pixel is
@@ -91,25 +65,22 @@ private:
     }
 };
 
+// The client area covers the scene and paints its own background: the view
+// fills only what lies beside it, and the viewport fills nothing first.
 class TZoomView : public QGraphicsView {
 public:
     using QGraphicsView::QGraphicsView;
+
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override
     {
-        const QRegion outside = QRegion(rect.toAlignedRect()) - sceneRect().toAlignedRect();
+        // The client covers the screen pixels whose centres lie on it.
+        const QRect covered(0, 0, static_cast<int>(std::floor(sceneRect().width())),
+                            static_cast<int>(std::floor(sceneRect().height())));
+        const QRegion outside = QRegion(rect.toAlignedRect()) - covered;
         for (const QRect& r : outside) painter->fillRect(r, backgroundBrush());
     }
 };
-
-QAccessibleInterface* ZoomAccessible(const QString&, QObject* object)
-{
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w) return nullptr;
-    if (w->property(ZoomView).toBool()) return new TAccessibleZoomView(w);
-    if (w->property(ZoomClient).toBool()) return new TAccessibleZoomClient(w);
-    return nullptr;
-}
 
 } // namespace
 
@@ -136,12 +107,7 @@ TZoomArea::TZoomArea(QWidget* client, QWidget* parent)
     view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     addWidget(view_);
 
-    static const bool accessible = [] {
-        QAccessible::installFactory(ZoomAccessible);
-        return true;
-    }();
-    view_->setProperty(ZoomView, accessible);
-    client_->setProperty(ZoomClient, accessible);
+    LeadScreenReaders(view_, client_);
 }
 
 // The client goes with its window, not with the scene.

@@ -114,7 +114,7 @@ TZoomArea::TZoomArea(QWidget* client, QWidget* parent)
 TZoomArea::~TZoomArea()
 {
     if (proxy_) proxy_->setWidget(nullptr);
-    delete client_;
+    delete client_.data();
 }
 
 void TZoomArea::SetFactor(double factor)
@@ -149,12 +149,6 @@ void TZoomArea::SetFactor(double factor)
         if (proxy_) view_->setFocus();
         focus->setFocus();
     }
-}
-
-QSize TZoomArea::ShownSize() const
-{
-    return {static_cast<int>(std::ceil(client_->width() * factor_)),
-            static_cast<int>(std::ceil(client_->height() * factor_))};
 }
 
 void TZoomArea::SetBackground(const QColor& colour)

@@ -7,6 +7,7 @@
 // way the area scrolls where the window is smaller than the client.
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 
 class QGraphicsProxyWidget;
@@ -24,16 +25,11 @@ public:
     // The factor the client is shown at; 1: its designed size.
     void SetFactor(double factor);
     double Factor() const { return factor_; }
-    // The client's size on the screen, in whole pixels.
-    QSize ShownSize() const;
     // The colour around the client where the window is larger.
     void SetBackground(const QColor& colour);
 
-    // The view that shows the client while it is scaled; null at 100 %.
-    QGraphicsView* View() const { return proxy_ ? view_ : nullptr; }
-
 private:
-    QWidget* client_;
+    QPointer<QWidget> client_; // zoomed, also a child of the window, which may delete it first
     QScrollArea* scroller_;
     QGraphicsScene* scene_;
     QGraphicsView* view_;

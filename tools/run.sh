@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in Release and starts it with the
 # graph pictures in its working directory; options go to the program (see --help).
+# resources/ holds the program's own German pictures: the English window shows
+# its own English ones in their place, so the same folder serves both languages.
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")/.."

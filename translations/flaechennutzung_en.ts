@@ -24,6 +24,61 @@
     </message>
 </context>
 <context>
+    <name>TFieldDescription</name>
+    <message>
+        <source>Auf dem Feld steht kein Markt.</source>
+        <translation>There is no market on the field.</translation>
+    </message>
+    <message>
+        <source>Auf dem Feld steht ein Markt.</source>
+        <translation>There is one market on the field.</translation>
+    </message>
+    <message>
+        <source>Auf dem Feld stehen %1 Märkte.</source>
+        <translation>There are %1 markets on the field.</translation>
+    </message>
+    <message>
+        <source>Keine Zelle ist ein möglicher Nutzungsstandort.</source>
+        <translation>No cell is a possible site of the use.</translation>
+    </message>
+    <message>
+        <source>Eine Zelle ist ein möglicher Nutzungsstandort, in der Entfernung t = %1 von ihrem Markt.</source>
+        <translation>One cell is a possible site of the use, at the distance t = %1 from its market.</translation>
+    </message>
+    <message>
+        <source>%1 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt im Mittel in der Entfernung t = %2 von ihrem Markt, höchstens bei t = %3.</source>
+        <translation>%1 cells are possible sites of the use; their ring lies at a mean distance t = %2 from their market, at most at t = %3.</translation>
+    </message>
+    <message>
+        <source>Der Mauszeiger steht außerhalb der Zellen.</source>
+        <translation>The mouse pointer is outside the cells.</translation>
+    </message>
+    <message>
+        <source>Das Fadenkreuz steht außerhalb der Zellen.</source>
+        <translation>The cross-hair is outside the cells.</translation>
+    </message>
+    <message>
+        <source>Die Zelle unter dem Mauszeiger liegt in Spalte %1 von %2 und Zeile %3 von %4.</source>
+        <translation>The cell under the mouse pointer lies in column %1 of %2 and row %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Die Zelle am Fadenkreuz liegt in Spalte %1 von %2 und Zeile %3 von %4.</source>
+        <translation>The cell at the cross-hair lies in column %1 of %2 and row %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Die Zelle unter dem Mauszeiger liegt in Spalte %1 von %2 und Zeile %3 von %4, in der Entfernung t = %5 vom nächsten Markt.</source>
+        <translation>The cell under the mouse pointer lies in column %1 of %2 and row %3 of %4, at the distance t = %5 from the nearest market.</translation>
+    </message>
+    <message>
+        <source>Die Zelle am Fadenkreuz liegt in Spalte %1 von %2 und Zeile %3 von %4, in der Entfernung t = %5 vom nächsten Markt.</source>
+        <translation>The cell at the cross-hair lies in column %1 of %2 and row %3 of %4, at the distance t = %5 from the nearest market.</translation>
+    </message>
+    <message>
+        <source>Der höchste Bodenpreis ist %1.</source>
+        <translation>The highest land price is %1.</translation>
+    </message>
+</context>
+<context>
     <name>TFileActions</name>
     <message>
         <source>Setup speichern…</source>
@@ -191,6 +246,14 @@
     <message>
         <source>Das Betriebssystem meldet: %1 (Fehler %2).</source>
         <translation>The operating system reports: %1 (error %2).</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphFiles</name>
+    <message>
+        <source>de</source>
+        <comment>the language of the graph pictures: de or en</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -1145,8 +1208,16 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <translation>%1: “%2” is none of the values %3.</translation>
     </message>
     <message>
+        <source>--zoom: „%1“ ist keine der Stufen %2.</source>
+        <translation>--zoom: “%1” is none of the steps %2.</translation>
+    </message>
+    <message>
+        <source>--zoom gilt nur im Fenster, nicht mit --headless.</source>
+        <translation>--zoom applies only to the window, not with --headless.</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK] [--page-url ADRESSE]
   flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]
                   [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]
@@ -1154,17 +1225,28 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
 
 Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
 Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,
-Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.
+Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis; liegen dort seine eigenen deutschen,
+zeigt das englische Fenster an ihrer Stelle seine englischen.
 
 Im Fenster:
   --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)
   --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,
                         und Deutsch in jedem anderen Fall)
+  --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder
+                        fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die
+                        zuletzt mit den Tasten gewählte Stufe)
   --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links
                         (https://…#s=…)
   --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht
                         (wird gemerkt, einmal angeben genügt)
   --help                diese Hilfe
+
+Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:
+  Strg+Plus, Strg+Minus das Fenster eine Stufe größer, kleiner: 100, 125, 150, 200 %, danach fit;
+                        die Stufe gilt auch beim nächsten Start
+  Strg+0                wieder 100 %
+  F2                    das Feld in Worten beschreiben: die Beschreibung der Zeichenfläche für
+                        Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)
 
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen
@@ -1208,7 +1290,7 @@ Bildlaufleisten: %1
 Kontrollkästchen: %2
 </source>
         <translation>Usage:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--setup FILE|LINK] [--page-url ADDRESS]
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FACTOR] [--setup FILE|LINK] [--page-url ADDRESS]
   flaechennutzung --headless [--setup FILE|LINK] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show DISPLAY] [--site-colour COLOUR] [--calm-motion] [--frames N]
                   [--png FILE] [--csv FILE] [--save-setup FILE] [--worksheet FILE.pdf]
@@ -1216,16 +1298,27 @@ Kontrollkästchen: %2
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
 and land price fall with distance. The program reads the graphs&apos; pictures (Graph.bmp,
-Graph2.bmp, Graph3.bmp) from its working directory.
+Graph2.bmp, Graph3.bmp) from its working directory; where those are its own German ones,
+the English window shows its own English ones in their place.
 
 In the window:
   --frame-rate N        at most N frames per second, 1 to 60; 0: as fast as possible (else 60)
   --lang de|en          language of the window (else English when the system speaks English,
                         and German in every other case)
+  --zoom FACTOR         show the whole window enlarged, for a projector: 1, 1.25, 1.5, 2 or
+                        fit (as large as the screen allows); for this start only (else the
+                        step last chosen with the keys)
   --setup FILE|LINK     start with a saved setup, or with the setup of a link (https://…#s=…)
   --page-url ADDRESS    the address of the model&apos;s web page, for which &quot;Copy link&quot; makes links
                         (remembered: giving it once is enough)
   --help                this help
+
+Keys in the window, besides those of the buttons (P, N, M, Delete) and the menus:
+  Ctrl+Plus, Ctrl+Minus the window one step larger, smaller: 100, 125, 150, 200 %, then fit;
+                        the step also holds at the next start
+  Ctrl+0                back to 100 %
+  F2                    describe the field in words: the drawing area&apos;s description for
+                        screen readers (markets, sites of the use, land price, the pointer&apos;s cell)
 
 Without a window, without a display (--headless), in this order:
   --setup FILE|LINK     first open a saved setup or the setup of a link

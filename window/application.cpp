@@ -13,6 +13,9 @@
 
 void PrepareApplication()
 {
+    // The settings' place: ~/.config/flaechennutzung/flaechennutzung.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("flaechennutzung"));
+    QCoreApplication::setApplicationName(QStringLiteral("flaechennutzung"));
     // The field must reach the screen pixel for pixel.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }

@@ -7,7 +7,8 @@
 
 class QCoreApplication;
 
-// Before the application object exists: the layout is drawn 1:1 in pixels.
+// Before the application object exists: the layout is drawn 1:1 in pixels,
+// and the settings have their names.
 void PrepareApplication();
 // After it exists: the style and the fonts of the designed look.
 void SetUpApplication();

@@ -2,9 +2,19 @@
 
 #include "pictureloader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
+
+// The folder of the carried pictures in the window's language, under
+// :/pictures: the English translation names its own.
+QString CarriedFolder()
+{
+    const QString language =
+        QCoreApplication::translate("TGraphFiles", "de", "the language of the graph pictures: de or en");
+    return language == QLatin1String("en") ? QStringLiteral("en/") : QString();
+}
 
 // The picture the program carries for a graph, compiled in.
 std::unique_ptr<model::TBitmap> CarriedPicture(const QString& name)
@@ -22,9 +32,12 @@ std::unique_ptr<model::TBitmap> CarriedPicture(const QString& name)
 
 TGraphFiles::TGraphFiles(model::TSimulation& simulation) : simulation_(simulation)
 {
+    const QString folder = CarriedFolder();
     for (size_t i = 0; i < pictures_.size(); ++i) {
         const QString name = QString::fromLatin1(Names[i]);
-        pictures_[i] = std::make_unique<TGraphPicture>(name, CarriedPicture(name));
+        carried_[i] = CarriedPicture(folder + name);
+        if (!folder.isEmpty()) designed_[i] = CarriedPicture(name);
+        pictures_[i] = std::make_unique<TGraphPicture>(name, CarriedPicture(folder + name));
         Hand(i);
     }
 }
@@ -39,6 +52,9 @@ void TGraphFiles::Refresh(TGraphPicture::TClock::time_point now)
 
 void TGraphFiles::Hand(size_t graph)
 {
-    simulation_.SetGraphPicture(graph, pictures_[graph]->LastGood());
+    const model::TBitmap* picture = pictures_[graph]->LastGood();
+    if (picture && designed_[graph] && carried_[graph] && picture->Surface == designed_[graph]->Surface)
+        picture = carried_[graph].get();
+    simulation_.SetGraphPicture(graph, picture);
     handed_[graph] = pictures_[graph]->Generation();
 }

@@ -1,7 +1,12 @@
 // The graphs' background pictures as the window reads them: from the files in
 // the working directory, looked at before every frame that draws curves, and
 // handed to the simulation whenever one has changed. Until a file has loaded,
-// the pictures the program carries.
+// the pictures the program carries, in the window's language.
+//
+// A file that holds the program's own German picture, as the working directory
+// the launcher and tools/run.sh choose does, stands for the carried picture in
+// the window's language: the English window shows English words there. Any
+// other picture is the user's own and is shown as it is, in either language.
 #pragma once
 
 #include "graphpicture.h"
@@ -32,5 +37,8 @@ private:
 
     model::TSimulation& simulation_;
     std::array<std::unique_ptr<TGraphPicture>, model::GraphCount> pictures_;
+    // The carried pictures in the window's language, and where that is not
+    // German, the German ones that stand for them.
+    std::array<std::unique_ptr<model::TBitmap>, model::GraphCount> carried_, designed_;
     std::array<int, model::GraphCount> handed_{}; // the generation the simulation has
 };

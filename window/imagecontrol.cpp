@@ -96,7 +96,8 @@ void TImageControl::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Straight into the window's picture when it is a 32-bit RGB image (as on
     // X11 and offscreen) at a whole-pixel offset, and nothing lies over this
-    // control: one pass from the model's pixels to the screen's.
+    // control: one pass from the model's pixels to the screen's. Zoomed, the
+    // painter scales the picture, without smoothing.
     auto* target = painter.paintEngine() ? dynamic_cast<QImage*>(painter.paintEngine()->paintDevice()) : nullptr;
     const QTransform& t = painter.deviceTransform();
     const QPoint at(static_cast<int>(t.dx()), static_cast<int>(t.dy()));

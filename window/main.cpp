@@ -76,7 +76,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate));
+    TMovePlate movePlate(options.FrameRate.value_or(TMovePlate::DefaultFrameRate), options.Zoom);
     if (!options.Setup.IsEmpty()) {
         movePlate.Open(situation);
         movePlate.SetSetupName(QFileInfo(options.Setup.Shown()).fileName());

@@ -3,6 +3,7 @@
 #include "moveplate.h"
 
 #include "controlwidgets.h"
+#include "fielddescriber.h"
 #include "fileactions.h"
 #include "framecycle.h"
 #include "graphfiles.h"
@@ -15,6 +16,8 @@
 #include "valueeditor.h"
 #include "viewactions.h"
 #include "worksheet.h"
+#include "windowzoom.h"
+#include "zoomarea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,8 +27,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -37,8 +38,6 @@ using model::TControlId;
 using model::TScrollBarId;
 
 namespace {
-
-constexpr QSize DesignedOuterSize(1024, 768);
 
 std::string Translate(const char* context, const char* text)
 {
@@ -60,7 +59,7 @@ private:
 
 } // namespace
 
-TMovePlate::TMovePlate(int frameRate)
+TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
 {
     setWindowTitle(tr("Städtisches Flächennutzungsmodell"));
     // The window's own font, which the buttons use: Tahoma, 10 pixels.
@@ -92,9 +91,7 @@ TMovePlate::TMovePlate(int frameRate)
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
     ShowTempo();
     ShowGraphs();
-    const QRect place = OuterPlace();
-    move(place.topLeft());
-    resize(place.size());
+    zoom_ = new TWindowZoom(this, area_, zoom);
     FormCreate();
     BindHandlers();
     CreateKeys();
@@ -103,6 +100,7 @@ TMovePlate::TMovePlate(int frameRate)
     files_->AddSubmenu(views_->Menu());
     connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
     valueEditors_ = new TValueEditors(*controls_, client_);
+    describer_ = new TFieldDescriber(this, controls_->Image(TControlId::ImagePaint), session_);
     controls_->Widget(TControlId::ScrollBar1)->setFocus();
     // The picture files are looked at before every frame with curves; while no
     // frame runs, now and then, so that a changed picture shows.
@@ -126,22 +124,18 @@ TMovePlate::~TMovePlate()
 }
 
 // The client area keeps its designed size, silver as designed until start-up
-// turns it black; the window scrolls when it is smaller.
+// turns it black, and is shown at the window's zoom; the window scrolls when it
+// is smaller.
 void TMovePlate::CreateClient()
 {
-    scroller_ = new QScrollArea(this);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(false);
-    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     client_ = new QWidget;
     client_->setFixedSize(model::ClientWidth, model::ClientHeight);
     client_->setAutoFillBackground(true);
     QPalette silver = client_->palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     client_->setPalette(silver);
-    scroller_->setWidget(client_);
-    setCentralWidget(scroller_);
+    area_ = new TZoomArea(client_, this);
+    setCentralWidget(area_);
 }
 
 // The session has started with the designed controls; the window turns black
@@ -151,8 +145,7 @@ void TMovePlate::FormCreate()
     QPalette black = client_->palette();
     black.setColor(QPalette::Window, Qt::black);
     client_->setPalette(black);
-    scroller_->viewport()->setAutoFillBackground(true);
-    scroller_->viewport()->setPalette(black);
+    area_->SetBackground(Qt::black);
     ShowPause();
     for (size_t i = 0; i < model::ScrollBarCount; ++i) ShowPosition(static_cast<TScrollBarId>(i));
 }
@@ -160,29 +153,8 @@ void TMovePlate::FormCreate()
 void TMovePlate::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The designed size includes border and title bar, which a window manager
-    // may report only some time after the window is mapped.
-    FitOuterSize();
-    for (int delay : {0, 250}) QTimer::singleShot(delay, this, &TMovePlate::FitOuterSize);
-}
-
-// The designed 1024 x 768 at the screen's top-left corner; on a screen whose
-// free area is smaller, that area, and the window's scroll bars reach the rest.
-QRect TMovePlate::OuterPlace() const
-{
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect free = s ? s->availableGeometry() : QRect(QPoint(0, 0), DesignedOuterSize);
-    if (free.width() >= DesignedOuterSize.width() && free.height() >= DesignedOuterSize.height())
-        return {QPoint(0, 0), DesignedOuterSize};
-    return {free.topLeft(), DesignedOuterSize.boundedTo(free.size())};
-}
-
-void TMovePlate::FitOuterSize()
-{
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (outerSizeFitted_ || frame.isEmpty()) return;
-    outerSizeFitted_ = true;
-    resize(OuterPlace().size() - frame);
+    zoom_->FitOuterSize();
+    for (int delay : {0, 250}) QTimer::singleShot(delay, zoom_, &TWindowZoom::FitOuterSize);
 }
 
 void TMovePlate::BindHandlers()
@@ -201,6 +173,7 @@ void TMovePlate::BindHandlers()
         if (session_.PlaceMarketAtCrossHair() == model::TPlaced::Full) return ReportFull();
         controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
         ShowMarketCount();
+        describer_->MarketsChanged();
         cycle_->Wake();
     });
     area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
@@ -247,6 +220,7 @@ void TMovePlate::Open(const model::TSituation& situation)
     ShowAllControls();
     measurements_->RowsChanged();
     emit SessionChanged();
+    describer_->MarketsChanged();
 }
 
 void TMovePlate::SetSetupName(const QString& name) { files_->SetSetupName(name); }
@@ -266,6 +240,7 @@ void TMovePlate::RunFrame()
         TStopwatch watch(frameTimes_.Model);
         session_.Frame();
     }
+    describer_->FrameRun();
     TStopwatch watch(frameTimes_.Present);
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     readout_->Refresh();
@@ -382,6 +357,7 @@ void TMovePlate::Run(TCommand command)
     case TCommand::TogglePause: ShowPause(); break;
     case TCommand::ClearMarkets:
         ShowMarketCount();
+        describer_->MarketsChanged();
         ShowGraphs();
         break;
     case TCommand::ToggleMotion: ShowTicks(); break;
@@ -404,6 +380,7 @@ void TMovePlate::ImagePaintClick()
     if (session_.PlaceMarket() == model::TPlaced::Full) return ReportFull();
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     ShowMarketCount();
+    describer_->MarketsChanged();
     cycle_->Wake();
 }
 

@@ -6,15 +6,17 @@
 
 #include "controltable.h"
 #include "session.h"
+#include "zoom.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
-class QScrollArea;
 class TControlWidgets;
+class TFieldDescriber;
 class TFileActions;
 class TFrameCycle;
 class TGraphFiles;
@@ -23,6 +25,8 @@ class TMeasurementWindow;
 class TReadoutLine;
 class TValueEditors;
 class TViewActions;
+class TWindowZoom;
+class TZoomArea;
 
 class TMovePlate : public QMainWindow {
     Q_OBJECT
@@ -31,7 +35,8 @@ public:
     static constexpr int DefaultFrameRate = model::DefaultFrameRate;
     static constexpr int MaxFrameRate = model::MaxFrameRate;
 
-    explicit TMovePlate(int frameRate = DefaultFrameRate);
+    // `zoom`: the zoom of this start; none: the one remembered.
+    explicit TMovePlate(int frameRate = DefaultFrameRate, std::optional<model::TZoom> zoom = std::nullopt);
     ~TMovePlate() override;
 
     int FrameRate() const;
@@ -58,6 +63,8 @@ public:
     };
     const TFrameTimes& FrameTimes() const { return frameTimes_; }
 
+    TWindowZoom& Zoom() const { return *zoom_; }
+
 signals:
     // A frame has run and been handed to the controls; it started at this time
     // on the window's steady clock, in nanoseconds.
@@ -74,8 +81,6 @@ private:
     void FormCreate();
     void BindHandlers();
     void CreateKeys();
-    QRect OuterPlace() const;
-    void FitOuterSize();
 
     // One frame, with the graph pictures read afresh when there is a market,
     // and handed to the controls.
@@ -104,8 +109,9 @@ private:
     void Inform(const QString& text);
 
     model::TSession session_;
-    QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    TZoomArea* area_ = nullptr;
+    TWindowZoom* zoom_ = nullptr;
     std::unique_ptr<TControlWidgets> controls_;
     std::unique_ptr<TGraphFiles> graphFiles_;
     TFrameCycle* cycle_ = nullptr;
@@ -115,9 +121,9 @@ private:
     TReadoutLine* readout_ = nullptr;
     TViewActions* views_ = nullptr;
     TValueEditors* valueEditors_ = nullptr;
+    TFieldDescriber* describer_ = nullptr;
     static constexpr int PictureWatchInterval = 500; // milliseconds
     QTimer pictureWatch_;
     QElapsedTimer picturesLookedAt_;
-    bool outerSizeFitted_ = false;
     TFrameTimes frameTimes_;
 };

@@ -212,6 +212,12 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             o.PageUrl = p.Value().trimmed();
             if (!o.PageUrl.startsWith(QLatin1String("http://")) && !o.PageUrl.startsWith(QLatin1String("https://")))
                 Fail(QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(o.PageUrl));
+        } else if (option == QLatin1String("--zoom")) {
+            const QString name = p.Value();
+            o.Zoom = model::ZoomNamed(name.toStdString());
+            if (!o.Zoom)
+                Fail(QCoreApplication::translate("TOptions", "--zoom: „%1“ ist keine der Stufen %2.")
+                         .arg(name, QString::fromStdString(model::ZoomNames())));
         } else if (option == QLatin1String("--headless")) {
             p.NoValue();
             o.Headless = true;
@@ -244,6 +250,7 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
         Fail(QCoreApplication::translate("TOptions", "%1 gilt nur ohne Fenster, mit --headless.").arg(headlessOnly.first()));
     if (o.Headless && o.FrameRate) Fail(QCoreApplication::translate("TOptions", "--frame-rate gilt nur im Fenster, nicht mit --headless."));
     if (o.Headless && !o.PageUrl.isEmpty()) Fail(QCoreApplication::translate("TOptions", "--page-url gilt nur im Fenster, nicht mit --headless."));
+    if (o.Headless && o.Zoom) Fail(QCoreApplication::translate("TOptions", "--zoom gilt nur im Fenster, nicht mit --headless."));
     CheckSweep(o, headlessOnly);
     const std::pair<QString, const TFileName*> outputs[] = {{QStringLiteral("--png"), &o.Png},
                                                             {QStringLiteral("--csv"), &o.Csv},
@@ -270,7 +277,7 @@ QString HelpText()
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
-              "  flaechennutzung [--frame-rate N] [--lang de|en] [--setup DATEI|LINK] [--page-url ADRESSE]\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK] [--page-url ADRESSE]\n"
               "  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]\n"
               "                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]\n"
@@ -278,17 +285,28 @@ QString HelpText()
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
               "Bid-Preis und Bodenpreis mit der Entfernung fallen. Die Bilder der Graphen (Graph.bmp, Graph2.bmp,\n"
-              "Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis.\n"
+              "Graph3.bmp) liest das Programm aus seinem Arbeitsverzeichnis; liegen dort seine eigenen deutschen,\n"
+              "zeigt das englische Fenster an ihrer Stelle seine englischen.\n"
               "\n"
               "Im Fenster:\n"
               "  --frame-rate N        höchstens N Bilder pro Sekunde, 1 bis 60; 0: so schnell wie möglich (sonst 60)\n"
               "  --lang de|en          Sprache der Oberfläche (sonst Englisch, wenn das System Englisch spricht,\n"
               "                        und Deutsch in jedem anderen Fall)\n"
+              "  --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder\n"
+              "                        fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die\n"
+              "                        zuletzt mit den Tasten gewählte Stufe)\n"
               "  --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links\n"
               "                        (https://…#s=…)\n"
               "  --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht\n"
               "                        (wird gemerkt, einmal angeben genügt)\n"
               "  --help                diese Hilfe\n"
+              "\n"
+              "Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:\n"
+              "  Strg+Plus, Strg+Minus das Fenster eine Stufe größer, kleiner: 100, 125, 150, 200 %, danach fit;\n"
+              "                        die Stufe gilt auch beim nächsten Start\n"
+              "  Strg+0                wieder 100 %\n"
+              "  F2                    das Feld in Worten beschreiben: die Beschreibung der Zeichenfläche für\n"
+              "                        Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)\n"
               "\n"
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
               "  --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen\n"

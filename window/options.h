@@ -6,6 +6,7 @@
 #include "filename.h"
 #include "sweep.h"
 #include "render.h"
+#include "zoom.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,6 +37,7 @@ struct TOptions {
     std::optional<int> FrameRate; // frames per second, 0 unpaced
     QString Language;             // "de", "en", or empty: as the system's
     QString PageUrl;              // the web page's address for links; empty: as remembered
+    std::optional<model::TZoom> Zoom; // for this start; none: the one remembered
     bool Headless = false;
     TFileName Setup; // a file or a link to a situation; empty: none (an empty name is refused)
     std::vector<THeadlessAction> Actions;

@@ -171,6 +171,7 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--check", "cb_Gibtsnicht=1"}, "exited with status 2", "„cb_Gibtsnicht“"},
         {{"--headless", "--market", "825,10"}, "exited with status 2", "--market X"},
         {{"--png", "x.png"}, "exited with status 2", "--png gilt nur ohne Fenster"},
+        {{"--zoom", "3"}, "exited with status 2", "--zoom: „3“ ist keine der Stufen 1, 1.25, 1.5, 2, fit."},
         {{"--headless", "--png", ""}, "exited with status 2", "--png: Der Dateiname ist leer."},
         {{"--headless", "--frames", "0", "--png", "x.png"}, "exited with status 2", "mindestens ein gerechnetes Bild"},
         {{"--headless", "--png", "/nonexistent-dir/x.png"}, "exited with status 1", "Den Ordner „/nonexistent-dir“ gibt es nicht."},
@@ -282,9 +283,9 @@ TEST_F(CommandLine, HelpListsEveryOption)
 {
     const TRun run = RunProgram({"--help"}, dir.string());
     EXPECT_EQ(run.Status, "exited with status 0");
-    for (const char* option : {"--frame-rate", "--lang", "--headless", "--setup", "--market", "--set", "--check",
+    for (const char* option : {"--frame-rate", "--lang", "--zoom", "--headless", "--setup", "--market", "--set", "--check",
                                "--frames", "--png", "--csv", "--save-setup", "SB_KundSens", "CB_moveMarkt", "--page-url",
-                               "--table", "--sweep", "--jobs", "--slice"})
+                               "--table", "--sweep", "--jobs", "--slice", "F2"})
         EXPECT_THAT(run.Output, HasSubstr(option));
 }
 

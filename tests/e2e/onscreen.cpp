@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +32,19 @@ void WritePpm(const model::TSurface& s, const std::string& path)
         }
 }
 
+// The programs' settings (a remembered zoom) in a folder of the test run's own,
+// empty at its start and gone at its end: the user's settings change nothing.
+const std::string& ConfigHome()
+{
+    static const std::string home = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "flaeche-e2e-config.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return std::string("/nonexistent");
+        std::atexit([] { std::filesystem::remove_all(ConfigHome()); });
+        return pattern;
+    }();
+    return home;
+}
+
 std::string FileName(std::string_view what)
 {
     std::string name = "e2e-";
@@ -46,7 +61,7 @@ TLaunch RunCommand(const TVirtualScreen& screen, const std::string& program,
     launch.Path = program;
     if (!Language.empty()) launch.Arguments = {"--lang", Language};
     launch.WorkingDirectory = ResourcesDirectory;
-    launch.Set = {{"DISPLAY", screen.DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}};
+    launch.Set = {{"DISPLAY", screen.DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_CONFIG_HOME", ConfigHome()}};
     for (auto& [key, value] : set) {
         std::erase_if(launch.Set, [&key = key](const auto& kv) { return kv.first == key; });
         launch.Set.emplace_back(key, value);

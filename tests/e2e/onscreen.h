@@ -26,6 +26,13 @@ inline std::string WindowCaption()
     return Language == "en" ? "Urban Land Use Model" : "Städtisches Flächennutzungsmodell";
 }
 
+// Where the pictures lie that the window's graphs show: the program's own
+// German pictures in its working directory stand for those in its language.
+inline std::string ShownPicturesDirectory()
+{
+    return Language == "en" ? ResourcesDirectory + "/en" : ResourcesDirectory;
+}
+
 // The run command: the program started in the resources directory, on the
 // virtual screen through the X11 platform, with these further variables.
 TLaunch RunCommand(const TVirtualScreen& screen, const std::string& program,

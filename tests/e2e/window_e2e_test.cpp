@@ -297,7 +297,7 @@ TEST_F(ProgramOnScreen, ReportsAProgramThatEndsBeforeItsWindowShows)
 // changes with every market.
 TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
 {
-    TModelReplay replay(ResourcesDirectory);
+    TModelReplay replay(ShownPicturesDirectory());
     replay.Frame(); // the frames that run before the first click
     ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
 
@@ -368,7 +368,7 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
 // pointer is: no window manager hands it the focus here.
 TEST_F(ProgramOnScreen, TheKeysWorkFromTheStart)
 {
-    TModelReplay replay(ResourcesDirectory);
+    TModelReplay replay(ShownPicturesDirectory());
     replay.Frame();
     ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
     screen_->MoveTo(TVirtualScreen::ScreenWidth - 1, TVirtualScreen::ScreenHeight - 1); // off the window
@@ -384,7 +384,7 @@ TEST_F(ProgramOnScreen, TheKeysWorkFromTheStart)
 TEST_F(ProgramOnScreen, TheFrameRateOfTheCommandLinePacesTheWindow)
 {
     constexpr int Rate = 5;
-    TModelReplay replay(ResourcesDirectory);
+    TModelReplay replay(ShownPicturesDirectory());
     replay.Frame();
     ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay, {"--frame-rate", std::to_string(Rate)}));
     screen_->Key("p");
@@ -430,7 +430,7 @@ TEST_F(ProgramOnScreen, TheFrameRateOfTheCommandLinePacesTheWindow)
 // what the window's drawing area shows.
 TEST_F(ProgramOnScreen, TheHeadlessPictureIsTheWindowsDrawingArea)
 {
-    TModelReplay replay(ResourcesDirectory);
+    TModelReplay replay(ShownPicturesDirectory());
     replay.Frame();
     ASSERT_NO_FATAL_FAILURE(StartAndFindField(replay));
     ClickField(replay, {200, 150});

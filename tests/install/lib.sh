@@ -43,6 +43,8 @@ make_scratch() {
     trap cleanup EXIT
     mkdir -m 700 "$scratch/runtime"
     export XDG_RUNTIME_DIR="$scratch/runtime"
+    # The program's settings (a remembered zoom) of the scratch directory, not the user's.
+    export XDG_CONFIG_HOME="$scratch/config"
     # Started as a desktop starts it: on the X server, whatever the caller's platform.
     unset QT_QPA_PLATFORM
 }

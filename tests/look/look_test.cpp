@@ -1,11 +1,14 @@
 // The window as it reaches a real X server: the pixels on the screen, read
 // back from it, show the margin in exactly its colour, every caption whole and
-// the scroll bars in the system's own colours.
+// the scroll bars in the system's own colours; zoomed to 200 %, every pixel of
+// the field as a block of 2 x 2 pixels.
 #include "application.h"
+#include "imagecontrol.h"
 #include "moveplate.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -164,5 +167,51 @@ TEST_P(LookTest, ScrollBarsShowTheSystemsColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LookTest, testing::Values("de", "en"));
+
+// At 200 % the field is the model's, each of its pixels a 2 x 2 block of
+// exactly its colour: repeated, not smoothed, and not a pixel off.
+TEST(ZoomedLook, EveryFieldPixelIsABlockOfTwoByTwo)
+{
+    TMovePlate plate(TMovePlate::DefaultFrameRate, model::TZoom{200});
+    plate.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plate));
+    // A market in the middle, by the cross-hair, and the distances in grey.
+    auto* area = plate.findChild<TImageControl*>(QStringLiteral("ImagePaint"));
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Return);
+    plate.findChild<QCheckBox*>(QStringLiteral("CB_Distanz"))->setChecked(true);
+    plate.findChild<QWidget*>(QStringLiteral("ButtonPause"))->setFocus(); // no cross-hair over the field
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate.Markets().Count() == 1 && !plate.Simulation().NextFrameCanDiffer(); }));
+
+    // The field's pixels (262, 165) to (561, 364) around the market, all on the screen.
+    const QRect part(262, 165, 300, 200);
+    auto* view = plate.findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const QPoint corner = view->viewport()->mapToGlobal(view->mapFromScene(QPointF((QPoint(14, 11) + part.topLeft()) * 2)));
+    QImage last, shot;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QApplication::processEvents();
+        shot = plate.screen()->grabWindow(0, corner.x(), corner.y(), part.width() * 2, part.height() * 2).toImage();
+        const bool same = shot == last;
+        last = shot;
+        return same;
+    })) << "the screen kept changing";
+    shot = shot.convertToFormat(QImage::Format_RGB32);
+    const model::TSurface& field = plate.FieldBitmap().Surface;
+    int wrong = 0;
+    QString first;
+    for (int j = 0; j < part.height(); ++j)
+        for (int i = 0; i < part.width(); ++i) {
+            const model::TColor c = field.Pixel(part.x() + i, part.y() + j);
+            const QColor expected(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            for (const QPoint& d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                if (shot.pixelColor(2 * i + d.x(), 2 * j + d.y()) != expected && wrong++ == 0)
+                    first = QStringLiteral("field pixel %1,%2 shows %3 where the model has %4")
+                                .arg(part.x() + i).arg(part.y() + j)
+                                .arg(shot.pixelColor(2 * i + d.x(), 2 * j + d.y()).name(), expected.name());
+        }
+    EXPECT_EQ(wrong, 0) << first.toStdString();
+    EXPECT_NE(field.Pixel(part.x(), part.y()), field.Pixel(412, 265)) << "a field of more than one colour";
+}
 
 } // namespace

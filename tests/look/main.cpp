@@ -4,6 +4,8 @@
 #include "screen.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +22,9 @@ int main(int argc, char** argv)
     qputenv("DISPLAY", screen->DisplayName().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
     PrepareApplication();
+    // Settings (a remembered zoom) of the tests' own, gone at their end.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication application(argc, argv);
     SetUpApplication();
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 // place once it keeps failing, never by a dialog, and the graph recovers.
 #include "window_fixture.h"
 
+#include "application.h"
 #include "graphpicture.h"
 #include "imagecontrol.h"
 #include "pictureloader.h"
@@ -14,8 +15,10 @@
 #include <QImage>
 #include <QScreen>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <chrono>
 #include <functional>
@@ -241,5 +244,54 @@ TEST_F(GraphPicturesTest, APictureRewrittenAllTheTimeLeavesTheWindowUsable)
     RunFrames(2);
     EXPECT_TRUE(ShowsACurve(1, *LoadPicture(QStringLiteral("Graph2.bmp"))));
 }
+
+// The window in German and in English, in a working directory with the
+// program's own German pictures and a teacher's own Graph3.bmp.
+class GraphPicturesInLanguage : public GraphPicturesTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        InstallTranslations(QString::fromLatin1(GetParam()));
+        GraphPicturesTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GraphPicturesTest::TearDown();
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+};
+
+// The program's own German pictures stand for its pictures in the window's
+// language; a picture of the teacher's own is shown as it is, in either.
+TEST_P(GraphPicturesInLanguage, AreTheProgramsInTheWindowsLanguageAndATeachersOwnAsItIs)
+{
+    const bool english = QLatin1String(GetParam()) == QLatin1String("en");
+    QImage own(Resource("Graph3.bmp"));
+    {
+        QPainter painter(&own);
+        painter.fillRect(60, 40, 20, 20, Qt::blue);
+    }
+    const QString ownPath = dir.filePath(QStringLiteral("Graph3.bmp"));
+    ASSERT_TRUE(QFile::remove(ownPath));
+    ASSERT_TRUE(own.save(ownPath, "BMP"));
+    // A frame with a market reads the files; cleared, the graphs show their pictures alone.
+    ClickAt(Control("ImagePaint"), QPoint(400, 300));
+    RunFrames(1);
+    QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
+
+    const QString english2 = QDir(QStringLiteral(FLAECHE_RESOURCES_DIR)).filePath(QStringLiteral("en/Graph2.bmp"));
+    const auto expected2 = LoadPicture(english ? english2 : Resource("Graph2.bmp"));
+    ASSERT_FALSE(LoadPicture(english2)->Surface == LoadPicture(Resource("Graph2.bmp"))->Surface)
+        << "the English Graph2.bmp has words of its own";
+    EXPECT_TRUE(Control<TImageControl>("Graph2")->Picture().Surface == expected2->Surface)
+        << (english ? "the English picture" : "the German picture");
+    EXPECT_TRUE(Control<TImageControl>("Graph3")->Picture().Surface == LoadPicture(ownPath)->Surface)
+        << "the teacher's own picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GraphPicturesInLanguage, testing::Values("de", "en"));
 
 } // namespace

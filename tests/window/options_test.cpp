@@ -70,7 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLines, testing::Values(
     TCommandLine{{"--show", "affordable"}, "--show gilt nur ohne Fenster"},
     TCommandLine{{"--headless", "--worksheet", ""}, "--worksheet: Der Dateiname ist leer."},
     TCommandLine{{"--headless", "--frames", "0", "--worksheet", "a.pdf"}, "--worksheet braucht mindestens ein gerechnetes Bild"},
-    TCommandLine{{"--headless", "--worksheet", "-", "--csv", "-"}, "nicht --csv und --worksheet"}));
+    TCommandLine{{"--headless", "--worksheet", "-", "--csv", "-"}, "nicht --csv und --worksheet"},
+    // The zoom steps of the window, for this start.
+    TCommandLine{{"--zoom", "2"}, ""},
+    TCommandLine{{"--zoom=1.25"}, ""},
+    TCommandLine{{"--zoom", "fit"}, ""},
+    TCommandLine{{"--zoom", "3"}, "--zoom: „3“ ist keine der Stufen 1, 1.25, 1.5, 2, fit."},
+    TCommandLine{{"--zoom", "1,5"}, "--zoom: „1,5“ ist keine der Stufen"},
+    TCommandLine{{"--zoom"}, "--zoom braucht einen Wert."},
+    TCommandLine{{"--headless", "--zoom", "2"}, "--zoom gilt nur im Fenster"}));
 
 TEST(Options, FileNamesKeepTheirBytes)
 {

@@ -1,5 +1,6 @@
 // graphpictures: draws the backgrounds of the three small profile graphs,
-// Graph.bmp, Graph2.bmp and Graph3.bmp (130 x 100 pixels, 24-bit BMP).
+// Graph.bmp, Graph2.bmp and Graph3.bmp (130 x 100 pixels, 24-bit BMP), with
+// German words into OUTPUT_DIR and with English ones into OUTPUT_DIR/en.
 //
 // Regenerating the pictures kept in the source tree, from its root:
 //   graphpictures resources/
@@ -26,6 +27,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,43 @@ void usage()
 void fail(const QString &message)
 {
     std::fprintf(stderr, "graphpictures: %s\n", qPrintable(message));
+}
+
+// Writes one language's three pictures into `path`, made if need be.
+bool writeSet(PictureLanguage language, const QString &path, const QString &family, bool png, int scale)
+{
+    const QDir dir(path);
+    if (!dir.mkpath(".")) {
+        fail(QString("cannot create the directory %1").arg(path));
+        return false;
+    }
+    for (const GraphPicture &picture : graphPictures(language)) {
+        const QImage image = renderGraphPicture(picture, family);
+        const QString bmpPath = QDir::cleanPath(dir.filePath(picture.fileName));
+        QString error;
+        if (!writeBmp24(image, bmpPath, &error)) {
+            fail(QString("cannot write %1: %2").arg(bmpPath, error));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(bmpPath));
+        if (!png)
+            continue;
+        const QString base = QFileInfo(picture.fileName).completeBaseName();
+        const QString pngPath = dir.filePath(base + ".png");
+        if (!image.save(pngPath, "PNG")) {
+            fail(QString("cannot write %1").arg(pngPath));
+            return false;
+        }
+        if (scale > 1) {
+            const QString bigPath = dir.filePath(QString("%1-x%2.png").arg(base).arg(scale));
+            const QImage big = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            if (!big.save(bigPath, "PNG")) {
+                fail(QString("cannot write %1").arg(bigPath));
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -90,39 +129,10 @@ int main(int argc, char **argv)
     }
     const QString family = families.first();
 
-    QDir dir(outputDir);
-    if (!dir.mkpath(".")) {
-        fail(QString("cannot create the directory %1").arg(outputDir));
-        return 1;
-    }
-
-    for (const GraphPicture &picture : graphPictures()) {
-        const QImage image = renderGraphPicture(picture, family);
-        const QString bmpPath = dir.filePath(picture.fileName);
-        QString error;
-        if (!writeBmp24(image, bmpPath, &error)) {
-            fail(QString("cannot write %1: %2").arg(bmpPath, error));
+    for (const auto &[language, folder] : {std::pair{PictureLanguage::German, QString(".")},
+                                           std::pair{PictureLanguage::English, QString("en")}}) {
+        if (!writeSet(language, QDir(outputDir).filePath(folder), family, png, scale))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(bmpPath));
-
-        if (png) {
-            const QString base = QFileInfo(picture.fileName).completeBaseName();
-            const QString pngPath = dir.filePath(base + ".png");
-            if (!image.save(pngPath, "PNG")) {
-                fail(QString("cannot write %1").arg(pngPath));
-                return 1;
-            }
-            if (scale > 1) {
-                const QString bigPath = dir.filePath(QString("%1-x%2.png").arg(base).arg(scale));
-                const QImage big = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
-                if (!big.save(bigPath, "PNG")) {
-                    fail(QString("cannot write %1").arg(bigPath));
-                    return 1;
-                }
-            }
-        }
     }
     return 0;
 }

@@ -98,12 +98,16 @@ QImage colourise(const QImage &coverage, const QColor &colour)
 
 } // namespace
 
-std::vector<GraphPicture> graphPictures()
+std::vector<GraphPicture> graphPictures(PictureLanguage language)
 {
     // Short labels at pixel size 12 (capitals 9 px high) start right of the
     // vertical axis's arrowhead; the longer formulas use pixel size 10 with
     // an 8 px subscript so that they fit the 130 px width. "t" names the
-    // horizontal axis and sits above its arrowhead.
+    // horizontal axis and sits above its arrowhead. The symbols are the
+    // window's in both languages (revenue V, cost C, v with the German
+    // subscripts, as the English captions keep them); the words and the German
+    // U for revenue are translated.
+    const bool english = language == PictureLanguage::English;
     const Label t{{{"t"}}, 120, 91, 12};
     return {
         {"Graph.bmp",
@@ -116,14 +120,14 @@ std::vector<GraphPicture> graphPictures()
         {"Graph2.bmp",
          QColor(255, 20, 20),
          {
-             {{{"Kosten"}}, 10, 10, 12},
-             {{{"f: y = U + q + t * v"}, {"trans", true}}, 9, 23, 10},
+             {{{english ? "Cost" : "Kosten"}}, 10, 10, 12},
+             {{{english ? "f: y = V + q + t * v" : "f: y = U + q + t * v"}, {"trans", true}}, 9, 23, 10},
              t,
          }},
         {"Graph3.bmp",
          QColor(0, 210, 20),
          {
-             {{{"Preis P = V - C - G"}}, 10, 10, 12},
+             {{{english ? "Price P = V - C - G" : "Preis P = V - C - G"}}, 10, 10, 12},
              t,
          }},
     };

@@ -32,8 +32,11 @@ struct GraphPicture {
     std::vector<Label> labels;
 };
 
+// The words on the pictures: German as designed, or English for the English window.
+enum class PictureLanguage { German, English };
+
 // The three pictures, in the order Graph.bmp, Graph2.bmp, Graph3.bmp.
-std::vector<GraphPicture> graphPictures();
+std::vector<GraphPicture> graphPictures(PictureLanguage language);
 
 // Draws `picture` as a kGraphWidth x kGraphHeight RGB image: white
 // background, axes and labels in picture.colour with smoothed edges. Every

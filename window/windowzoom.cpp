@@ -1,0 +1,108 @@
+#include "windowzoom.h"
+
+#include "zoomarea.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString ZoomKey = QStringLiteral("window/zoom");
+
+} // namespace
+
+TWindowZoom::TWindowZoom(QMainWindow* window, TZoomArea* area, std::optional<model::TZoom> given)
+    : QObject(window), window_(window), area_(area), zoom_(given.value_or(Remembered().value_or(model::TZoom{})))
+{
+    area_->SetFactor(Factor());
+    const QRect place = OuterPlace();
+    window_->move(place.topLeft());
+    window_->resize(place.size());
+    CreateKeys();
+}
+
+// Fit never shrinks the window below its designed size: a smaller screen scrolls.
+double TWindowZoom::Factor() const
+{
+    if (!zoom_.Fit) return zoom_.Percent / 100.0;
+    const QRect free = FreeArea();
+    return std::max(1.0, model::FitFactor(free.width(), free.height(), DesignedOuterSize.width(),
+                                          DesignedOuterSize.height()));
+}
+
+void TWindowZoom::Choose(model::TZoom zoom)
+{
+    Remember(zoom);
+    if (zoom == zoom_) return;
+    Show(zoom);
+}
+
+// The window grows or shrinks with the zoom and keeps its place, unless it
+// would then reach beyond the screen's free area.
+void TWindowZoom::Show(model::TZoom zoom)
+{
+    zoom_ = zoom;
+    area_->SetFactor(Factor());
+    const QRect place = OuterPlace();
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    window_->resize(place.size() - frame);
+    if (!FreeArea().contains(QRect(window_->frameGeometry().topLeft(), place.size()))) window_->move(place.topLeft());
+}
+
+QRect TWindowZoom::FreeArea() const
+{
+    const QScreen* s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), DesignedOuterSize);
+}
+
+QRect TWindowZoom::OuterPlace() const
+{
+    const QRect free = FreeArea();
+    const double factor = Factor();
+    const QSize outer(static_cast<int>(std::floor(DesignedOuterSize.width() * factor)),
+                      static_cast<int>(std::floor(DesignedOuterSize.height() * factor)));
+    if (free.width() >= outer.width() && free.height() >= outer.height()) return {QPoint(0, 0), outer};
+    return {free.topLeft(), outer.boundedTo(free.size())};
+}
+
+// The designed size includes border and title bar, which a window manager may
+// report only some time after the window is mapped.
+void TWindowZoom::FitOuterSize()
+{
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    if (outerSizeFitted_ || frame.isEmpty()) return;
+    outerSizeFitted_ = true;
+    window_->resize(OuterPlace().size() - frame);
+}
+
+std::optional<model::TZoom> TWindowZoom::Remembered()
+{
+    return model::ZoomNamed(QSettings().value(ZoomKey).toString().toStdString());
+}
+
+void TWindowZoom::Remember(model::TZoom zoom)
+{
+    QSettings().setValue(ZoomKey, QString::fromStdString(model::ZoomName(zoom)));
+}
+
+// Ctrl+Plus also as Ctrl+= (the same key without Shift on many layouts).
+void TWindowZoom::CreateKeys()
+{
+    const auto key = [this](QList<QKeySequence> keys, auto choose) {
+        auto* a = new QAction(window_);
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, choose);
+        window_->addAction(a);
+    };
+    key({QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+="))},
+        [this] { Choose(model::ZoomIn(zoom_)); });
+    key({QKeySequence(QKeySequence::ZoomOut)}, [this] { Choose(model::ZoomOut(zoom_)); });
+    key({QKeySequence(QStringLiteral("Ctrl+0"))}, [this] { Choose(model::TZoom{}); });
+}

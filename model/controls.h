@@ -2,6 +2,8 @@
 // one place that the simulation and the window's layout both read.
 #pragma once
 
+#include "texts.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,6 +30,8 @@ struct TScrollBarDesign {
 struct TCheckBoxDesign {
     std::string_view Name;
     bool Ticked;
+    // Its column's caption in the Messreihe (German, marked for translation).
+    const char* ShortCaption;
 };
 
 // In the order of the ids.
@@ -42,14 +46,19 @@ inline constexpr std::array<TScrollBarDesign, ScrollBarCount> ScrollBarDesigns{{
 }};
 
 inline constexpr std::array<TCheckBoxDesign, CheckBoxCount> CheckBoxDesigns{{
-    {"cb_Umsatz", false},
-    {"CB_ProdKost", false},
-    {"cb_bidPrice", true},
-    {"CB_Distanz", false},
-    {"cb_nutzSto", true},
-    {"cb_showG", false},
-    {"CB_moveMarkt", false},
+    {"cb_Umsatz", false, QT_TRANSLATE_NOOP("TMeasurements", "Umsatz")},
+    {"CB_ProdKost", false, QT_TRANSLATE_NOOP("TMeasurements", "Produktionskosten")},
+    {"cb_bidPrice", true, QT_TRANSLATE_NOOP("TMeasurements", "Bid-Preis")},
+    {"CB_Distanz", false, QT_TRANSLATE_NOOP("TMeasurements", "Distanzen")},
+    {"cb_nutzSto", true, QT_TRANSLATE_NOOP("TMeasurements", "Nutzungsstandorte anzeigen")},
+    {"cb_showG", false, QT_TRANSLATE_NOOP("TMeasurements", "Graphenbereich")},
+    {"CB_moveMarkt", false, QT_TRANSLATE_NOOP("TMeasurements", "Märkte bewegen")},
 }};
+
+// The controls a setup file of version 1 holds, each a required key there;
+// a control added later is read with its designed state where a file lacks it.
+inline constexpr size_t Version1ScrollBars = 7;
+inline constexpr size_t Version1CheckBoxes = 7;
 
 inline constexpr const TScrollBarDesign& Design(TScrollBarId id) { return ScrollBarDesigns[static_cast<size_t>(id)]; }
 inline constexpr const TCheckBoxDesign& Design(TCheckBoxId id) { return CheckBoxDesigns[static_cast<size_t>(id)]; }

@@ -7,15 +7,14 @@ namespace model {
 namespace {
 
 using enum TScrollBarId;
-using enum TCheckBoxId;
 
 constexpr TMeasurementColumn Parameter(std::string_view name, const char* caption, TScrollBarId bar)
 {
     return {name, caption, TColumnKind::Parameter, static_cast<size_t>(bar)};
 }
-constexpr TMeasurementColumn Box(const char* caption, TCheckBoxId box)
+constexpr TMeasurementColumn Box(size_t box)
 {
-    return {Design(box).Name, caption, TColumnKind::Box, static_cast<size_t>(box)};
+    return {CheckBoxDesigns[box].Name, CheckBoxDesigns[box].ShortCaption, TColumnKind::Box, box};
 }
 constexpr TMeasurementColumn Figure(size_t figure)
 {
@@ -23,8 +22,8 @@ constexpr TMeasurementColumn Figure(size_t figure)
 }
 
 // The parameters in the order of their group boxes, the mouse radius last;
-// the check boxes in the order of the simulation's.
-constexpr std::array<TMeasurementColumn, MeasurementColumnCount> Columns{{
+// then every check box in the order of the simulation's, then the figures.
+constexpr std::array<TMeasurementColumn, ScrollBarCount> ParameterColumns{{
     Parameter("q", QT_TRANSLATE_NOOP("TMeasurements", "q"), SB_BetrGr),
     Parameter("vtrans", QT_TRANSLATE_NOOP("TMeasurements", "vtrans"), SB_TransKostAbh),
     Parameter("vkund", QT_TRANSLATE_NOOP("TMeasurements", "vkund"), SB_KundSens),
@@ -32,15 +31,18 @@ constexpr std::array<TMeasurementColumn, MeasurementColumnCount> Columns{{
     Parameter("mp", QT_TRANSLATE_NOOP("TMeasurements", "mp"), Sb_MaxPr),
     Parameter("vpt", QT_TRANSLATE_NOOP("TMeasurements", "vpt"), Sb_PreisAb),
     Parameter("mouse_radius", QT_TRANSLATE_NOOP("TMeasurements", "Mausradius"), ScrollBar1),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Umsatz"), cb_Umsatz),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Produktionskosten"), CB_ProdKost),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Bid-Preis"), cb_bidPrice),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Distanzen"), CB_Distanz),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Nutzungsstandorte anzeigen"), cb_nutzSto),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Graphenbereich"), cb_showG),
-    Box(QT_TRANSLATE_NOOP("TMeasurements", "Märkte bewegen"), CB_moveMarkt),
-    Figure(0), Figure(1), Figure(2), Figure(3), Figure(4), Figure(5), Figure(6), Figure(7),
 }};
+
+constexpr std::array<TMeasurementColumn, MeasurementColumnCount> AllColumns()
+{
+    std::array<TMeasurementColumn, MeasurementColumnCount> columns{};
+    size_t at = 0;
+    for (const TMeasurementColumn& c : ParameterColumns) columns[at++] = c;
+    for (size_t box = 0; box < CheckBoxCount; ++box) columns[at++] = Box(box);
+    for (size_t figure = 0; figure < FigureCount; ++figure) columns[at++] = Figure(figure);
+    return columns;
+}
+constexpr std::array<TMeasurementColumn, MeasurementColumnCount> Columns = AllColumns();
 
 // Every bar, box and figure once.
 constexpr bool EachOnce()

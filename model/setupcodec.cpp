@@ -198,12 +198,17 @@ TControls ReadControls(TReader& r, const TPlace& object)
 {
     TControls controls;
     const TPlace bars = r.Object(object, "scroll_bars");
+    // The controls of version 1 are required; one added later opens as designed.
     for (size_t i = 0; i < ScrollBarCount; ++i) {
         const TScrollBarDesign& design = ScrollBarDesigns[i];
-        controls.Positions[i] = r.Whole(bars, {design.Name}, design.Min, design.Max);
+        const std::optional<double> start = i < Version1ScrollBars ? std::nullopt : std::optional<double>(design.Position);
+        controls.Positions[i] = r.Whole(bars, {design.Name, start}, design.Min, design.Max);
     }
     const TPlace boxes = r.Object(object, "check_boxes");
-    for (size_t i = 0; i < CheckBoxCount; ++i) controls.Ticked[i] = r.Boolean(boxes, {CheckBoxDesigns[i].Name});
+    for (size_t i = 0; i < CheckBoxCount; ++i) {
+        const std::optional<bool> start = i < Version1CheckBoxes ? std::nullopt : std::optional<bool>(CheckBoxDesigns[i].Ticked);
+        controls.Ticked[i] = r.Boolean(boxes, {CheckBoxDesigns[i].Name, start});
+    }
     const int displays = controls.IsTicked(TCheckBoxId::cb_bidPrice) + controls.IsTicked(TCheckBoxId::CB_ProdKost) +
                          controls.IsTicked(TCheckBoxId::cb_Umsatz);
     if (displays > 1) r.Fail(TSetupProblemKind::DisplayBoxesTogether, boxes.Path);

@@ -2,6 +2,7 @@
 // files, its messages and exit codes, --help, and the one line the window
 // gives instead of aborting where there is no display.
 #include "cases.h"
+#include "headlessrun.h"
 #include "program.h"
 #include "onscreen.h"
 
@@ -33,23 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-// A shell without any display: neither X nor Wayland, no platform chosen.
-struct TRun {
-    std::string Status, Errors, Output;
-};
-
 TRun RunProgram(std::vector<std::string> arguments, const std::string& directory,
                std::vector<std::pair<std::string, std::string>> set = {}, const std::string& executable = ProgramPath)
 {
-    TLaunch launch;
-    launch.Path = executable;
-    launch.Arguments = std::move(arguments);
-    launch.WorkingDirectory = directory;
-    launch.Set = std::move(set);
-    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    TProgram program(launch);
-    EXPECT_TRUE(WaitFor([&] { return !program.Running(); }, 60s)) << "still running";
-    return {program.EndDescription(), program.ErrorOutput(), program.Output()};
+    return RunWithoutDisplay(executable, std::move(arguments), directory, std::move(set));
 }
 
 std::string Contents(const std::filesystem::path& path)

@@ -2,6 +2,7 @@
 // display: the affordable zone and the land price in the cells, calm motion at
 // its constant pace, and the worksheet, read back through poppler's pdftoppm
 // and pdftotext.
+#include "headlessrun.h"
 #include "program.h"
 #include "onscreen.h"
 
@@ -27,24 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-struct TRun {
-    std::string Status, Errors, Output;
-};
-
-TRun RunTool(const std::string& executable, std::vector<std::string> arguments, const std::string& directory,
-         std::vector<std::pair<std::string, std::string>> set = {})
-{
-    TLaunch launch;
-    launch.Path = executable;
-    launch.Arguments = std::move(arguments);
-    launch.WorkingDirectory = directory;
-    launch.Set = std::move(set);
-    launch.Remove = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    TProgram program(launch);
-    EXPECT_TRUE(WaitFor([&] { return !program.Running(); }, 60s)) << "still running";
-    return {program.EndDescription(), program.ErrorOutput(), program.Output()};
-}
-
 class ViewOptionsCommandLine : public testing::Test {
 protected:
     void SetUp() override
@@ -55,7 +38,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
     TRun Program(std::vector<std::string> arguments, std::vector<std::pair<std::string, std::string>> set = {}) const
     {
-        return RunTool(ProgramPath, std::move(arguments), dir.string(), std::move(set));
+        return RunWithoutDisplay(ProgramPath, std::move(arguments), dir.string(), std::move(set));
     }
     std::string File(const char* name) const { return (dir / name).string(); }
 
@@ -178,7 +161,7 @@ TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameter
     EXPECT_EQ(run.Errors, "");
 
     constexpr int Dpi = 50;
-    const TRun picture = RunTool("/usr/bin/pdftoppm", {"-r", std::to_string(Dpi), "-png", "-singlefile", "blatt.pdf", "blatt"}, dir.string());
+    const TRun picture = RunWithoutDisplay("/usr/bin/pdftoppm", {"-r", std::to_string(Dpi), "-png", "-singlefile", "blatt.pdf", "blatt"}, dir.string());
     ASSERT_EQ(picture.Status, "exited with status 0") << picture.Errors;
     const QImage page = QImage(QString::fromStdString(File("blatt.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_NEAR(page.width(), 210 / 25.4 * Dpi, 1) << "one A4 page";
@@ -205,7 +188,7 @@ TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameter
     EXPECT_GE(greens.size(), 8u) << "the legend's scale";
     EXPECT_GT(count(112, 145, 198, 185, ink), 150) << "the table";
 
-    const TRun text = RunTool("/usr/bin/pdftotext", {"-layout", "blatt.pdf", "-"}, dir.string());
+    const TRun text = RunWithoutDisplay("/usr/bin/pdftotext", {"-layout", "blatt.pdf", "-"}, dir.string());
     ASSERT_EQ(text.Status, "exited with status 0") << text.Errors;
     for (const char* row : {"MausRadius: +60", "Betriebsgröße q: +60", "Transp-Kost-Ahb. vtrans: +1", "Kundensensibilität vkund: +2",
                             "Gewinn G: +10", "Maximalpreis \\(mp\\): +500", "Preisabnahme \\(vpt\\): +0,6", "Setup: stunde.json",

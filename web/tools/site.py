@@ -29,7 +29,7 @@ FIXED = {"index.html", "manifest.webmanifest", "sw.js"}
 # Text files whose references are rewritten, in an order in which each one's
 # references are hashed before it.
 TEXTS = ["texts.js", "boot.js", "layout.js", "frames.js", "fit.js", "snapshot.js", "files.js",
-         "flaechennutzung.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
+         "menus.js", "chart.js", "lesson.js", "link.js", "view.js", "flaechennutzung.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".bmp", ".json", ".webmanifest", ".svg"}
 
 

@@ -415,7 +415,11 @@ function flaecheStart(api, byId, files) {
                 showProblem(i, formatText(notLoaded, file, formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message)));
             });
         });
-        return Promise.all(pictures).then(() => { presentAll(); cycle.wake(); });
+        return Promise.all(pictures).then(() => {
+            if (FlaecheBoot.language() === lang) document.documentElement.dataset.pictures = lang; // for the tests
+            presentAll();
+            cycle.wake();
+        });
     }
 
     language.addEventListener("change", () => {
@@ -441,6 +445,7 @@ function flaecheStart(api, byId, files) {
 // The page has started: the hooks for its tests, the offline cache, the first frame.
 function flaecheReady(api, cycle, fileActions, present, table) {
     present();
+    const pageTranslate = api.translate;
 
     // For the page's own tests and measurements.
     window.flaechennutzung = {
@@ -451,14 +456,15 @@ function flaecheReady(api, cycle, fileActions, present, table) {
         modelBusy: () => cycle.modelBusy,
         idle: () => api._fl_frame_needed() === 0, // the session needs no frame
         paused: () => api._fl_paused() !== 0,
+        crossHair: () => [api._fl_cross_hair_x(), api._fl_cross_hair_y()],
         setupText: fileActions.setupText,
         // One frame, also while paused.
         step: () => {
             api._fl_frame();
             present();
         },
-        // The model's texts through this function from now on.
-        setTranslation: (translate) => { api.translate = translate; },
+        // The model's texts through this function from now on (undefined: the page's own again).
+        setTranslation: (translate) => { api.translate = translate ?? pageTranslate; },
         table,
     };
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -74,7 +74,8 @@ def main(stage, out, terser=None):
     for f in [t for t in TEXTS if t in contents]:
         text = contents[f].decode("utf-8")
         if f == "sw.js":
-            cached = ["./", "manifest.webmanifest"] + sorted(names.values())
+            # The icons stay out: the browser keeps an installed app's own, and the page needs none offline.
+            cached = ["./", "manifest.webmanifest"] + sorted(n for n in names.values() if not n.endswith((".png", ".svg")))
             version = hashlib.sha256("\n".join(cached).encode() + contents["index.html"]).hexdigest()[:10]
             text = replaced(text, 'const VERSION = "unbuilt";', f"const VERSION = {json.dumps(version)};")
             text = replaced(text, 'const FILES = ["./"];', f"const FILES = {json.dumps(cached)};")

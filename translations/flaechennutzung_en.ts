@@ -1777,6 +1777,10 @@ Check boxes: %2
         <source>Eingabetaste</source>
         <translation>Enter</translation>
     </message>
+    <message>
+        <source>Arbeitsblatt drucken …</source>
+        <translation>Print worksheet …</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheet</name>

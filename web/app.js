@@ -298,6 +298,7 @@ function flaecheStart(api, byId, files) {
     const view = FlaecheView.start(page);
     page.panels = view.panels;
     const lesson = FlaecheLesson.start(page);
+    page.printRows = lesson.printRows;
     const link = FlaecheLink.start(page);
     afterFrames.push(lesson.frameRun, view.refreshLegend);
     onChange.push(lesson.refresh, view.refreshLegend);
@@ -347,6 +348,7 @@ function flaecheStart(api, byId, files) {
             Contrast: qsTranslate("TViewActions", "Nutzungsstandorte in Kontrastfarbe (Cyan)"),
             Calm: qsTranslate("TViewActions", "Ruhige Bewegung"),
             ResetParameters: reset,
+            PrintWorksheet: qsTranslate("TWeb", "Arbeitsblatt drucken …"),
         };
         for (const [id, caption] of Object.entries(viewEntries)) byId(`View_${id}`).textContent = caption;
         byId("LegendTitle").textContent = qsTranslate("TLegendWindow", "Legende");

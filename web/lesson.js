@@ -237,6 +237,8 @@ const FlaecheLesson = (() => {
             rowsChanged,
             describe,
             words: () => { describe(); if (!panel.hidden) show(); },
+            // The table and the chart filled for printing: whether there are rows.
+            printRows: () => { show(); return data.rows.length > 0; },
         };
     }
 

@@ -130,7 +130,25 @@ const FlaecheView = (() => {
             Contrast: () => { api._fl_set_site_colour(api._fl_site_colour() ? 0 : 1); viewChanged(); },
             Calm: () => { api._fl_set_calm_motion(api._fl_calm_motion() ? 0 : 1); viewChanged(); },
             ResetParameters: () => page.run(page.commands.ResetParameters),
+            // The worksheet: the print view (print.css) with the legend and the
+            // Messreihe beside the field; the browser prints it, or saves it as PDF.
+            PrintWorksheet: () => window.print(),
         };
+        // Whatever prints, the legend and the rows recorded are in it, as they
+        // are now; the panels are as they were after.
+        let before = null;
+        window.addEventListener("beforeprint", () => {
+            const aside = byId("Panels"), rows = byId("Measurements");
+            before = [aside, legendPanel, rows].map((e) => [e, e.hidden]);
+            aside.hidden = legendPanel.hidden = false;
+            shownLegend = "";
+            refreshLegend();
+            rows.hidden = !page.printRows();
+        });
+        window.addEventListener("afterprint", () => {
+            for (const [e, hidden] of before ?? []) e.hidden = hidden;
+            before = null;
+        });
         // The entries' ticks, and calm motion's speed at the present Tempo.
         function refreshMenu() {
             const view = api._fl_field_view();

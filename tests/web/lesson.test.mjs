@@ -154,6 +154,20 @@ test("a Messreihe: recorded, deleted, saved and opened as on the desktop", async
         assert.equal(json.measurements.length, 5);
         assert.equal(csv.trim().split("\n").length, 6);
 
+        // The worksheet: printed, the legend and the rows stand beside the window, no buttons.
+        await page.emulateMediaType("print");
+        await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+        const printed = await page.evaluate(() => ({
+            files: getComputedStyle(document.getElementById("Files")).display,
+            legend: document.querySelector("#LegendBody .legend-title")?.textContent,
+            rows: document.querySelectorAll("#MeasurementTable tbody tr").length,
+            panels: getComputedStyle(document.getElementById("Panels")).position,
+        }));
+        assert.deepEqual(printed, { files: "none", legend: "Bid-Preis (Angebot)", rows: 5, panels: "static" });
+        await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+        await page.emulateMediaType(null);
+        assert.equal(await page.$eval("#Legend", (e) => e.hidden), true, "the legend as it was");
+
         // A fresh page opens the file to the same rows.
         const other = await openPage(chromium.browser, server.url);
         try {

@@ -180,8 +180,8 @@ function flaecheStart(api, byId, files) {
             button.addEventListener("click", () => run(c.command));
         }
     }
-    // Keys are the page's where no menu or dialog is open and no text is typed.
-    const ignored = (event) => FlaecheMenus.anyOpen() || byId("Help").open ||
+    // Keys are the page's where no menu or dialog is open and no text is typed or chosen.
+    const ignored = (event) => FlaecheMenus.anyOpen() || byId("Help").open || event.target instanceof HTMLSelectElement ||
         event.target instanceof HTMLInputElement && event.target.type === "text";
     // The keys of the table, anywhere in the page, without Ctrl, Alt or Meta.
     const keyed = new Map(rows.filter((c) => c.key !== undefined).map((c) => [c.key.toUpperCase(), c]));
@@ -378,7 +378,7 @@ function flaecheStart(api, byId, files) {
         byId("ImagePaint").setAttribute("aria-describedby", "FieldWords ImagePaint_Description");
         language.value = FlaecheBoot.language();
         lesson.words();
-        view.refreshLegend(true);
+        view.refreshLegend();
     }
 
     // The graph pictures of a language, fetched once; a graph whose picture

@@ -42,8 +42,7 @@ const FlaecheLesson = (() => {
         });
         field.addEventListener("focus", showReadout);
         field.addEventListener("blur", showReadout);
-        const readoutName = () => table().controls.find((c) => c.name === "Label_Readout")?.spoken ?? "";
-        const table = page.table;
+        const readoutName = () => page.table().controls.find((c) => c.name === "Label_Readout")?.spoken ?? "";
         // The cross-hair moved: the line follows, and is spoken once the keys rest.
         function crossHairMoved() {
             pointer = null;

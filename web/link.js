@@ -46,6 +46,7 @@ const FlaecheLink = (() => {
             return ptr;
         };
 
+        let lastOpened = null; // the fragment opened or made last
         function showInField(link) {
             field.value = link;
             field.hidden = false;
@@ -79,7 +80,6 @@ const FlaecheLink = (() => {
 
         // The situation of the page's address, if it holds a link; a promise
         // that settles when it has been opened or refused.
-        let lastOpened = null;
         function openAddress() {
             if (!/[#&]s=/.test(location.hash) || location.hash === lastOpened) return Promise.resolve();
             lastOpened = location.hash;

@@ -1745,6 +1745,42 @@ Check boxes: %2
         <source>Anpassen</source>
         <translation>Fit</translation>
     </message>
+    <message>
+        <source>Messreihe als CSV</source>
+        <translation>Measurement series as CSV</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Messwert %1 aufgenommen.</source>
+        <translation>Measurement %1 recorded.</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt die Seite nicht in die Zwischenablage schreiben: Der Link steht markiert im Feld unten; kopieren Sie ihn von dort (Strg+C).</source>
+        <translation>The browser does not let the page write to the clipboard: the link stands selected in the field below; copy it from there (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Die Situation des Links ist geöffnet.</source>
+        <translation>The link’s situation is open.</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Eingabetaste</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken …</source>
+        <translation>Print worksheet …</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheet</name>

@@ -2,6 +2,7 @@
 // functions. The page calls the session's commands; the pixels it shows are
 // RGBA copies in the module's memory, brought up to date row by row.
 #include "controlsjson.h"
+#include "page.h"
 #include "shown.h"
 #include "translate.h"
 
@@ -49,12 +50,6 @@ TPage& Page()
 
 model::TSimulation& Simulation() { return Page().Session.Simulation(); }
 
-const char* Held(std::string text)
-{
-    Page().Text = std::move(text);
-    return Page().Text.c_str();
-}
-
 // A message for the page, valid until the next text.
 const char* Message(const char* fileName, const model::TSetupProblem& problem)
 {
@@ -62,6 +57,14 @@ const char* Message(const char* fileName, const model::TSetupProblem& problem)
 }
 
 } // namespace
+
+model::TSession& PageSession() { return Page().Session; }
+
+const char* Held(std::string text)
+{
+    Page().Text = std::move(text);
+    return Page().Text.c_str();
+}
 
 extern "C" {
 
@@ -169,13 +172,14 @@ const char* fl_setup_size_problem(const char* fileName, double size)
 // holds): null when opened, the message otherwise, and the session as it was.
 const char* fl_open_setup(const char* bytes, int size, const char* fileName)
 {
-    const auto read = model::ReadSetup(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), Simulation().Area());
+    const auto read = model::ReadSituation(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), Simulation().Area());
     if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) return Message(fileName, *problem);
-    Page().Session.Open(*std::get_if<model::TSetup>(&read));
+    Page().Session.Open(*std::get_if<model::TSituation>(&read));
     return nullptr;
 }
 
-// The session's setup as the file's text (UTF-8), valid until the next text.
-const char* fl_setup_text() { return Held(model::WriteSetup(Simulation().Setup())); }
+// The session's situation, its measurements included, as the file's text
+// (UTF-8; version 2 with measurements), valid until the next text.
+const char* fl_setup_text() { return Held(model::WriteSituation(Page().Session.Situation())); }
 
 } // extern "C"

@@ -19,7 +19,8 @@
 
 function flaecheStart(api, byId, files) {
     const text = (ptr) => api.UTF8ToString(ptr);
-    const GRAPH_FILES = ["Graph", "Graph2", "Graph3"].map((stem) => `${stem}.bmp`); // versioned through `files`
+    // The graph pictures in the page's language (versioned through `files`).
+    const graphFiles = (language) => ["Graph", "Graph2", "Graph3"].map((stem) => `${stem}${language === "en" ? "-en" : ""}.bmp`);
     const GRAPHS = ["Graph1", "Graph2", "Graph3"];
 
     let table = JSON.parse(text(api._fl_controls()));
@@ -30,10 +31,10 @@ function flaecheStart(api, byId, files) {
     const commands = table.commands;
 
     // The decimal separator of the page's language, as the desktop's labels take it from the locale.
-    let separatorPtr = 0;
+    let separatorPtr = 0, decimal = ".";
     function useSeparator() {
         const parts = new Intl.NumberFormat(FlaecheBoot.language()).formatToParts(0.5);
-        const decimal = parts.find((p) => p.type === "decimal")?.value ?? ".";
+        decimal = parts.find((p) => p.type === "decimal")?.value ?? ".";
         if (separatorPtr) api._free(separatorPtr);
         separatorPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
         api.stringToUTF8(decimal, separatorPtr, api.lengthBytesUTF8(decimal) + 1);
@@ -68,8 +69,18 @@ function flaecheStart(api, byId, files) {
             if (changed & (2 << i)) context.putImageData(images.graphs[i], 0, 0);
         });
     }
+    // After the model ran frames: what follows the cells.
+    let seenFrames = -1;
+    const afterFrames = [];
+    function presentAll() {
+        present();
+        const frames = api._fl_frame_count();
+        if (frames === seenFrames) return;
+        seenFrames = frames;
+        for (const after of afterFrames) after();
+    }
 
-    const cycle = new FlaecheFrames(api, present);
+    const cycle = new FlaecheFrames(api, presentAll);
 
     // What the controls show.
     function showBar(c) {
@@ -109,14 +120,19 @@ function flaecheStart(api, byId, files) {
         line.classList.toggle("ok", ok);
     }
 
+    // Whatever the user changed: what follows the controls.
+    const onChange = [];
+    const changed = () => { for (const f of onChange) f(); cycle.wake(); };
     // After a command or a whole new session: everything it may have changed.
     function refresh(command) {
         showPause();
         showTicks();
         showCount(command === commands.ClearMarkets || command === undefined);
-        if (command === undefined) for (const c of rows) if (c.bar !== undefined) showBar(c);
-        present();
-        cycle.wake();
+        if (command === undefined || command === commands.ResetParameters) for (const c of rows) if (c.bar !== undefined) showBar(c);
+        if (command === commands.ClearMarkets || command === undefined) lesson.marketsChanged();
+        if (command === undefined) lesson.rowsChanged();
+        presentAll();
+        changed();
     }
     function run(command) {
         api._fl_run(command);
@@ -130,7 +146,7 @@ function flaecheStart(api, byId, files) {
             if (c.bar !== undefined) api._fl_set_position(c.bar, Number(input.value));
             else cycle.setRate(api._fl_frame_rate(Number(input.value)));
             showBar(c);
-            cycle.wake();
+            changed();
         });
         input.addEventListener("keydown", (event) => {
             if (event.key !== "PageUp" && event.key !== "PageDown") return;
@@ -151,7 +167,7 @@ function flaecheStart(api, byId, files) {
         control(c.name).addEventListener("change", (event) => {
             api._fl_set_ticked(c.box, event.target.checked ? 1 : 0);
             showTicks();
-            cycle.wake();
+            changed();
         });
     }
     for (const c of rows.filter((r) => r.kind === "Button" && r.command !== undefined)) {
@@ -164,10 +180,13 @@ function flaecheStart(api, byId, files) {
             button.addEventListener("click", () => run(c.command));
         }
     }
+    // Keys are the page's where no menu or dialog is open and no text is typed or chosen.
+    const ignored = (event) => FlaecheMenus.anyOpen() || byId("Help").open || event.target instanceof HTMLSelectElement ||
+        event.target instanceof HTMLInputElement && event.target.type === "text";
     // The keys of the table, anywhere in the page, without Ctrl, Alt or Meta.
     const keyed = new Map(rows.filter((c) => c.key !== undefined).map((c) => [c.key.toUpperCase(), c]));
     document.addEventListener("keydown", (event) => {
-        if (event.ctrlKey || event.altKey || event.metaKey || !byId("Menu").hidden) return;
+        if (event.ctrlKey || event.altKey || event.metaKey || ignored(event)) return;
         const c = keyed.get(event.key.toUpperCase());
         if (!c) return;
         event.preventDefault();
@@ -188,7 +207,8 @@ function flaecheStart(api, byId, files) {
     function placed(ok) {
         const full = qsTranslate("TMovePlate", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.");
         if (!ok) say(formatText(full, api._fl_max_markets()));
-        present();
+        else lesson.marketsChanged();
+        presentAll();
         showCount();
         cycle.wake();
     }
@@ -207,7 +227,7 @@ function flaecheStart(api, byId, files) {
     });
     field.addEventListener("pointerup", (event) => {
         // A long touch that opened the context menu places nothing.
-        if (!press || press.id !== event.pointerId || event.button !== 0 || !byId("Menu").hidden) return;
+        if (!press || press.id !== event.pointerId || event.button !== 0 || FlaecheMenus.anyOpen()) return;
         const r = field.getBoundingClientRect();
         const inside = event.clientX >= r.left && event.clientX < r.right &&
                        event.clientY >= r.top && event.clientY < r.bottom;
@@ -244,13 +264,47 @@ function flaecheStart(api, byId, files) {
         if (arrow) {
             event.preventDefault();
             const step = event.shiftKey ? 10 : 1;
-            if (api._fl_move_cross_hair(arrow[0] * step, arrow[1] * step)) drawCrossHair();
+            if (api._fl_move_cross_hair(arrow[0] * step, arrow[1] * step)) {
+                drawCrossHair();
+                lesson.crossHairMoved();
+            }
             cycle.wake();
         } else if (event.key === "Enter" || event.key === " ") {
             event.preventDefault();
             placed(api._fl_click_at_cross_hair() !== 0);
         }
     });
+
+    // The parts of the page beside the designed window.
+    const cString = (value) => {
+        const size = api.lengthBytesUTF8(value) + 1;
+        const ptr = api._malloc(size);
+        api.stringToUTF8(value, ptr, size);
+        return ptr;
+    };
+    const fileActions = FlaecheFiles.start(api, () => refresh(), say);
+    const page = {
+        api, text, cString, say, commands, control, ignored, changed,
+        table: () => table,
+        separatorPtr: () => separatorPtr,
+        locale: () => FlaecheBoot.language(),
+        rate: () => cycle.rate,
+        pixel,
+        download: fileActions.download,
+        setupText: fileActions.setupText,
+        run,
+        opened: () => refresh(),
+    };
+    const view = FlaecheView.start(page);
+    page.panels = view.panels;
+    const lesson = FlaecheLesson.start(page);
+    page.printRows = lesson.printRows;
+    const link = FlaecheLink.start(page);
+    afterFrames.push(lesson.frameRun, view.refreshLegend);
+    onChange.push(lesson.refresh, view.refreshLegend);
+    const actions = Object.assign({}, fileActions.actions, lesson.actions, link.actions, view.actions);
+    for (const id of ["Record", "ShowMeasurements", "CopyLink", "ResetParameters"]) byId(id).addEventListener("click", actions[id]);
+    FlaecheMenus.start(actions, view.refreshMenu);
 
     // The page's own texts and the table's, in the page's language.
     const language = byId("Language");
@@ -266,6 +320,9 @@ function flaecheStart(api, byId, files) {
             ExportWindow: qsTranslate("TWeb", "Ganzes Fenster als PNG"),
             ExportCells: qsTranslate("TWeb", "Zellen als CSV"),
             ExportCurves: qsTranslate("TWeb", "Graphenkurven als CSV"),
+            Record: qsTranslate("TMeasurementWindow", "Messwert aufnehmen"),
+            ShowMeasurements: qsTranslate("TMeasurementWindow", "Messreihe…"),
+            CopyLink: qsTranslate("TLinkActions", "Link kopieren"),
         };
         const keys = { SaveSetup: "S", OpenSetup: "O", ExportPicture: "E", ExportCells: "D" };
         for (const [id, caption] of Object.entries(own)) {
@@ -273,6 +330,43 @@ function flaecheStart(api, byId, files) {
             byId(`Menu_${id}`).textContent = caption;
             if (keys[id]) byId(id).setAttribute("aria-keyshortcuts", `Control+${keys[id]}`);
         }
+        const measurementsCsv = qsTranslate("TWeb", "Messreihe als CSV");
+        byId("Menu_ExportMeasurements").textContent = measurementsCsv;
+        byId("ExportMeasurementsPanel").textContent = measurementsCsv;
+        const viewName = qsTranslate("TViewActions", "Ansicht");
+        byId("ViewButton").textContent = `${viewName} ▾`;
+        byId("Menu_ViewMenu").textContent = `${viewName} …`;
+        byId("ViewMenu").setAttribute("aria-label", viewName);
+        const reset = qsTranslate("TViewActions", "Startwerte der Schieberegler");
+        byId("ResetParameters").textContent = reset;
+        const viewEntries = {
+            Legend: qsTranslate("TViewActions", "Legende"),
+            Help: qsTranslate("TViewActions", "Hilfe"),
+            ViewDesigned: qsTranslate("TViewActions", "Anzeigen wie entworfen"),
+            ViewLandPrice: qsTranslate("TViewActions", "Bodenpreis anzeigen"),
+            ViewAffordable: qsTranslate("TViewActions", "Bezahlbare Zone anzeigen (Bid-Preis ≥ Bodenpreis)"),
+            Contrast: qsTranslate("TViewActions", "Nutzungsstandorte in Kontrastfarbe (Cyan)"),
+            Calm: qsTranslate("TViewActions", "Ruhige Bewegung"),
+            ResetParameters: reset,
+            PrintWorksheet: qsTranslate("TWeb", "Arbeitsblatt drucken …"),
+        };
+        for (const [id, caption] of Object.entries(viewEntries)) byId(`View_${id}`).textContent = caption;
+        byId("LegendTitle").textContent = qsTranslate("TLegendWindow", "Legende");
+        byId("MeasurementsTitle").textContent = qsTranslate("TMeasurementWindow", "Messreihe");
+        byId("HelpTitle").textContent = qsTranslate("THelpWindow", "Hilfe");
+        byId("HelpText").setAttribute("aria-label", qsTranslate("THelpWindow", "Hilfe"));
+        byId("HelpText").setAttribute("aria-description", qsTranslate("THelpWindow", "Die Bedienelemente, die Farben, die Tasten und die Formeln des Modells; Escape schließt die Hilfe."));
+        const close = qsTranslate("TWeb", "Schließen");
+        for (const id of ["LegendClose", "MeasurementsClose", "HelpClose"]) byId(id).textContent = close;
+        byId("MeasurementTable").setAttribute("aria-label", qsTranslate("TMeasurementWindow", "Messwerte"));
+        byId("DeleteRows").textContent = qsTranslate("TMeasurementWindow", "Zeilen löschen");
+        byId("DeleteRows").title = qsTranslate("TMeasurementWindow", "Löscht die ausgewählten Zeilen (Entf).");
+        byId("ChartXLabel").textContent = qsTranslate("TMeasurementWindow", "x:");
+        byId("ChartYLabel").textContent = qsTranslate("TMeasurementWindow", "y:");
+        byId("ChartX").title = qsTranslate("TMeasurementWindow", "Die Spalte, die das Diagramm nach rechts aufträgt.");
+        byId("ChartY").title = qsTranslate("TMeasurementWindow", "Die Spalte, die das Diagramm nach oben aufträgt.");
+        byId("LinkField").setAttribute("aria-label", qsTranslate("TLinkActions", "Link zu einer Situation:"));
+        byId("ValueEntry").title = qsTranslate("TValueEditors", "Wert eingeben, Eingabetaste übernimmt, Escape bricht ab.");
         byId("Files").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
         byId("Menu").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
         byId("ZoomLabel").textContent = qsTranslate("TWeb", "Größe:");
@@ -280,8 +374,56 @@ function flaecheStart(api, byId, files) {
         FlaecheFit.words(zoom, FlaecheBoot.language());
         for (const c of rows) if (c.kind === "ScrollBar") showBar(c);
         for (const c of rows) if (c.key !== undefined) control(c.name).setAttribute("aria-keyshortcuts", c.key);
+        // The drawing area is described by the field in words, then by how it is used.
+        byId("ImagePaint").setAttribute("aria-describedby", "FieldWords ImagePaint_Description");
         language.value = FlaecheBoot.language();
+        lesson.words();
+        view.refreshLegend();
     }
+
+    // The graph pictures of a language, fetched once; a graph whose picture
+    // cannot be had says so over itself, in the words of the model's reader.
+    function showProblem(i, problem) {
+        byId(`${GRAPHS[i]}_Problem`)?.remove();
+        if (!problem) return;
+        const shown = document.createElement("div");
+        shown.className = "problem";
+        shown.id = `${GRAPHS[i]}_Problem`;
+        shown.textContent = problem;
+        byId(GRAPHS[i]).after(shown);
+        Object.assign(shown.style, { left: byId(GRAPHS[i]).style.left, top: byId(GRAPHS[i]).style.top });
+    }
+    const notLoaded = qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2");
+    const fetched = new Map();
+    function loadPictures(lang) {
+        const pictures = graphFiles(lang).map((file, i) => {
+            if (!fetched.has(file)) {
+                fetched.set(file, fetch(files[file] ?? file).then((response) => {
+                    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
+                    return response.arrayBuffer();
+                }));
+            }
+            return fetched.get(file).then((buffer) => {
+                if (FlaecheBoot.language() !== lang) return; // another language was chosen meanwhile
+                const bytes = new Uint8Array(buffer);
+                const ptr = api._malloc(Math.max(bytes.length, 1));
+                api.HEAPU8.set(bytes, ptr);
+                const namePtr = cString(file);
+                showProblem(i, text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length)));
+                api._free(namePtr);
+                api._free(ptr);
+            }, (e) => {
+                fetched.delete(file); // tried again with the next change of language
+                showProblem(i, formatText(notLoaded, file, formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message)));
+            });
+        });
+        return Promise.all(pictures).then(() => {
+            if (FlaecheBoot.language() === lang) document.documentElement.dataset.pictures = lang; // for the tests
+            presentAll();
+            cycle.wake();
+        });
+    }
+
     language.addEventListener("change", () => {
         FlaecheBoot.setLanguage(language.value);
         const url = new URL(location.href);
@@ -291,48 +433,21 @@ function flaecheStart(api, byId, files) {
         table = JSON.parse(text(api._fl_controls()));
         words();
         FlaecheFit.apply();
+        loadPictures(language.value);
     });
     FlaecheFit.start(table.zoom, zoom);
     words();
     FlaecheFit.apply(); // the texts' widths may have changed the block's height
 
-    const fileActions = FlaecheFiles.start(api, () => refresh(), say);
-
-    // The graph pictures, fetched once; a graph whose picture cannot be had
-    // says so over itself, in the words of the model's reader.
-    function showProblem(i, problem) {
-        const shown = document.createElement("div");
-        shown.className = "problem";
-        shown.id = `${GRAPHS[i]}_Problem`;
-        shown.textContent = problem;
-        byId(GRAPHS[i]).after(shown);
-        Object.assign(shown.style, { left: byId(GRAPHS[i]).style.left, top: byId(GRAPHS[i]).style.top });
-    }
-    const notLoaded = qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2");
-    const pictures = GRAPH_FILES.map((file, i) => fetch(files[file] ?? file)
-        .then((response) => {
-            if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
-            return response.arrayBuffer();
-        })
-        .then((buffer) => {
-            const bytes = new Uint8Array(buffer);
-            const ptr = api._malloc(Math.max(bytes.length, 1));
-            api.HEAPU8.set(bytes, ptr);
-            const nameSize = api.lengthBytesUTF8(file) + 1;
-            const namePtr = api._malloc(nameSize);
-            api.stringToUTF8(file, namePtr, nameSize);
-            const problem = text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length));
-            api._free(namePtr);
-            api._free(ptr);
-            if (problem) showProblem(i, problem);
-        }, (e) => showProblem(i, formatText(notLoaded, file,
-                                            formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message)))));
-    Promise.all(pictures).then(() => flaecheReady(api, cycle, fileActions, present, () => table));
+    loadPictures(FlaecheBoot.language())
+        .then(() => link.openAddress())
+        .then(() => flaecheReady(api, cycle, fileActions, presentAll, () => table));
 }
 
 // The page has started: the hooks for its tests, the offline cache, the first frame.
 function flaecheReady(api, cycle, fileActions, present, table) {
     present();
+    const pageTranslate = api.translate;
 
     // For the page's own tests and measurements.
     window.flaechennutzung = {
@@ -343,14 +458,15 @@ function flaecheReady(api, cycle, fileActions, present, table) {
         modelBusy: () => cycle.modelBusy,
         idle: () => api._fl_frame_needed() === 0, // the session needs no frame
         paused: () => api._fl_paused() !== 0,
+        crossHair: () => [api._fl_cross_hair_x(), api._fl_cross_hair_y()],
         setupText: fileActions.setupText,
         // One frame, also while paused.
         step: () => {
             api._fl_frame();
             present();
         },
-        // The model's texts through this function from now on.
-        setTranslation: (translate) => { api.translate = translate; },
+        // The model's texts through this function from now on (undefined: the page's own again).
+        setTranslation: (translate) => { api.translate = translate ?? pageTranslate; },
         table,
     };
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -5,5 +5,9 @@
 #include "texts.h"
 
 #include <string>
+#include <string_view>
 
 std::string ControlsJson(const model::TTranslate& wording);
+
+// A text as a JSON string, quotes included.
+std::string JsonText(std::string_view text);

@@ -1,6 +1,6 @@
 // Setups and exports, as the window's file actions have them: buttons below
-// the client area, the same keys (Ctrl+S, Ctrl+O, Ctrl+E, Ctrl+D) and a
-// context menu on the drawing area; downloads and an upload.
+// the client area, the same keys (Ctrl+S, Ctrl+O, Ctrl+E, Ctrl+D) and entries
+// of the context menu (menus.js); downloads and an upload.
 "use strict";
 
 const FlaecheFiles = (() => {
@@ -87,48 +87,7 @@ const FlaecheFiles = (() => {
             actions[id]();
         });
 
-        startMenu(actions);
-        return { setupText };
-    }
-
-    // The drawing area's context menu (right click, a long touch, the menu
-    // key): the same actions; arrows move in it, Escape closes it.
-    function startMenu(actions) {
-        const menu = byId("Menu");
-        const area = byId("ImagePaint");
-        const items = [...menu.querySelectorAll("[role=menuitem]")];
-        const close = (refocus) => {
-            if (menu.hidden) return;
-            menu.hidden = true;
-            if (refocus) area.focus();
-        };
-        area.addEventListener("contextmenu", (event) => {
-            event.preventDefault();
-            const block = byId("block").getBoundingClientRect();
-            const scale = FlaecheFit.scale();
-            menu.style.left = `${(event.clientX - block.left) / scale}px`;
-            menu.style.top = `${(event.clientY - block.top) / scale}px`;
-            menu.hidden = false;
-            items[0].focus();
-        });
-        for (const item of items) {
-            item.addEventListener("click", () => {
-                close(true);
-                actions[item.dataset.action]();
-            });
-        }
-        menu.addEventListener("keydown", (event) => {
-            const at = items.indexOf(document.activeElement);
-            if (event.key === "Escape" || event.key === "Tab") {
-                event.preventDefault();
-                close(true);
-            } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
-                event.preventDefault();
-                items[(at + (event.key === "ArrowDown" ? 1 : items.length - 1)) % items.length].focus();
-            }
-            event.stopPropagation();
-        });
-        document.addEventListener("pointerdown", (event) => { if (!menu.contains(event.target)) close(false); });
+        return { setupText, openSetup, actions, download };
     }
 
     return { start };

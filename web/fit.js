@@ -10,8 +10,10 @@ const FlaecheFit = (() => {
 
     function apply() {
         const width = block.offsetWidth, height = block.offsetHeight;
+        // Open panels (legend, Messreihe) take the right of the page.
+        const panels = document.documentElement.classList.contains("panels") ? document.getElementById("Panels").offsetWidth : 0;
         scale = setting === "fit"
-            ? Math.min(document.documentElement.clientWidth / width, window.innerHeight / height)
+            ? Math.min((document.documentElement.clientWidth - panels) / width, window.innerHeight / height)
             : Number(setting) / 100;
         block.style.transform = `scale(${scale})`;
         stage.style.width = `${Math.floor(width * scale)}px`;

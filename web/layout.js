@@ -136,9 +136,15 @@ const FlaecheLayout = (() => {
         return { rows, elements, control };
     }
 
-    // The texts of the table, in the page's language.
+    // The texts of the table, in the page's language. Each control's
+    // description is its tooltip, and that of its caption and value label.
     function words(table, built) {
+        const byName = new Map(table.controls.map((c) => [c.name, c]));
+        const tooltip = (c) => c.description ?? (c.names !== undefined ? byName.get(c.names)?.description : undefined) ??
+            table.controls.find((d) => d.valueLabel === c.name && d.description !== undefined)?.description;
         for (const c of table.controls) {
+            const tip = tooltip(c);
+            if (tip !== undefined) built.elements.get(c.name).title = tip;
             const e = built.elements.get(c.name);
             const control = built.control(c.name);
             switch (c.kind) {

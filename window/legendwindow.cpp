@@ -1,6 +1,6 @@
 #include "legendwindow.h"
 
-#include "agenten.h"
+#include "help.h"
 #include "legendpainter.h"
 #include "simulation.h"
 
@@ -21,14 +21,9 @@ TLegendLook Look(const QWidget* w) { return {w->font(), w->palette().color(QPale
 
 QString CalmMotionLine(bool calm, int frameRate)
 {
-    if (!calm) return {};
-    if (frameRate == 0)
-        return QCoreApplication::translate("TLegend", "Ruhige Bewegung: %1 Pixel pro Bild, so schnell, wie der Rechner Bilder rechnet.")
-            .arg(model::CalmSpeed);
-    return QCoreApplication::translate("TLegend", "Ruhige Bewegung: %1 Pixel pro Bild, bei Tempo %2 also %3 Pixel pro Sekunde.")
-        .arg(model::CalmSpeed)
-        .arg(frameRate)
-        .arg(model::CalmSpeed * frameRate);
+    return QString::fromStdString(model::CalmMotionText(calm, frameRate, [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    }));
 }
 
 TLegendWindow::TLegendWindow(QWidget* owner) : QWidget(owner, Qt::Tool)

@@ -6,23 +6,34 @@
 //   web_expect SCRIPT RESOURCES OUTDIR
 //   web_expect --open FILE   prints what the desktop says of a setup file:
 //                            "ok", or its message
+//   web_expect --link FILE PAGE   prints the desktop's link to the situation
+//                                 of a setup file, under a page address
 //
 // Script lines:  move X Y | click X Y | bar NAME POSITION | tick NAME 0|1 |
 //                delete | attract | frames COUNT (run frames until the model
-//                has run COUNT in all) | snapshot NAME | csv NAME | setup NAME
+//                has run COUNT in all) | snapshot NAME | csv NAME | setup NAME |
+//                record (a row of the Messreihe, as the session records it) |
+//                unrecord ROW (deletes a row, from 0) | view NAME (the display:
+//                designed, land-price, affordable) | reset (the scroll bars'
+//                start values)
 // A snapshot writes OUTDIR/NAME.rgba: the drawing area (825 × 530, all zero
 // before anything is painted), then Graph1, Graph2 and Graph3 at their
 // controls' sizes (132 × 108, 104, 104; black around the picture), RGBA.
 // csv writes OUTDIR/NAME.cells.csv and OUTDIR/NAME.curves.csv, the exports;
-// setup writes OUTDIR/NAME.json, the desktop's setup file of the session.
+// setup writes OUTDIR/NAME.json, the desktop's setup file of the session, its
+// rows included; csv also writes OUTDIR/NAME.rows.csv, the rows as CSV.
+#include "linkfile.h"
 #include "pictureloader.h"
 #include "setupfile.h"
 
 #include "controls.h"
 #include "export.h"
+#include "figures.h"
 #include "graphs.h"
+#include "measurements.h"
 #include "setupcodec.h"
 #include "simulation.h"
+#include "viewoptions.h"
 
 #include <QString>
 
@@ -66,12 +77,23 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "--link") {
+        try {
+            std::cout << SituationLink(OpenSituation(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3])).toStdString() << '\n';
+        } catch (const TSetupFileError& e) {
+            Fail(e.what());
+        }
+        return 0;
+    }
     if (argc != 4) Fail("usage: web_expect SCRIPT RESOURCES OUTDIR");
     std::ifstream script(argv[1]);
     if (!script) Fail(std::string("cannot read ") + argv[1]);
     const std::string resources = argv[2], outDir = argv[3];
 
     model::TSimulation simulation;
+    // The Messreihe as the session keeps it: each row the settings of the last frame and the field's figures.
+    model::TControls frameControls = model::TControls::Designed();
+    model::TMeasurements rows;
     for (size_t i = 0; i < model::GraphCount; ++i)
         simulation.SetGraphPicture(i, LoadPicture(QString::fromStdString(resources + "/" + GraphFiles[i])).get());
     std::string line;
@@ -106,7 +128,10 @@ int main(int argc, char** argv)
         } else if (action == "frames") {
             long long count = 0;
             if (!(in >> count) || count < simulation.FrameCount()) bad();
-            while (simulation.FrameCount() < count) simulation.Frame();
+            while (simulation.FrameCount() < count) {
+                simulation.Frame();
+                frameControls = simulation.Controls();
+            }
         } else if (action == "snapshot") {
             std::string name;
             if (!(in >> name)) bad();
@@ -132,10 +157,27 @@ int main(int argc, char** argv)
             if (!(in >> name)) bad();
             std::ofstream(outDir + "/" + name + ".cells.csv", std::ios::binary) << model::CellsCsv(simulation);
             std::ofstream(outDir + "/" + name + ".curves.csv", std::ios::binary) << model::CurvesCsv(simulation);
+            std::ofstream(outDir + "/" + name + ".rows.csv", std::ios::binary) << model::MeasurementsCsv(rows);
         } else if (action == "setup") {
             std::string name;
             if (!(in >> name)) bad();
-            std::ofstream(outDir + "/" + name + ".json", std::ios::binary) << model::WriteSetup(simulation.Setup());
+            std::ofstream(outDir + "/" + name + ".json", std::ios::binary) << model::WriteSituation({simulation.Setup(), rows});
+        } else if (action == "record") {
+            rows.push_back({frameControls, model::FieldFigures(simulation)});
+        } else if (action == "unrecord") {
+            size_t row = 0;
+            if (!(in >> row) || row >= rows.size()) bad();
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+        } else if (action == "view") {
+            std::string name;
+            const auto view = (in >> name) ? model::FieldViewNamed(name) : std::nullopt;
+            if (!view) bad();
+            model::TViewOptions options = simulation.ViewOptions();
+            options.View = *view;
+            simulation.SetViewOptions(options);
+        } else if (action == "reset") {
+            for (size_t i = 0; i < model::ScrollBarCount; ++i)
+                simulation.SetPosition(static_cast<model::TScrollBarId>(i), model::ScrollBarDesigns[i].Position);
         } else {
             bad();
         }

@@ -1,12 +1,13 @@
 // Figures of the built page in headless Chromium, and screenshots:
-//   - the page's weight: every file a first visit loads, gzipped;
+//   - the page's weight: every file a first visit loads (the page's own
+//     requests and the service worker's cache), gzipped, and the whole site;
 //   - per frame at 1 and at 10,000 moving markets: frames per second, the
 //     page's own time (model frame and handing the pixels to the canvas) and
 //     the CPU time of all Chromium's processes;
 //   - the CPU share of a page that has nothing to do;
 //   - screenshots at 768 × 1024, 1366 × 768 and 1920 × 1080 with a few markets.
 //   node measure.mjs SITE [SCREENSHOT_DIR]
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch, openPage, serve, Session } from "./browser.mjs";
@@ -17,15 +18,21 @@ const chromium = await launch();
 const dir = mkdtempSync(join(tmpdir(), "flaeche-measure-"));
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The page's weight: each file as a server sends it gzipped (woff2 and PNG as they are).
-function weight() {
-    let total = 0;
-    for (const f of readdirSync(site)) {
-        if (/\.(gz|br)$/.test(f)) continue;
-        const gz = join(site, `${f}.gz`);
-        total += statSync(readdirSync(site).includes(`${f}.gz`) ? gz : join(site, f)).size;
-    }
-    return total;
+// A file as a server sends it gzipped (woff2 and PNG as they are).
+const sent = (f) => statSync(existsSync(join(site, `${f}.gz`)) ? join(site, `${f}.gz`) : join(site, f)).size;
+
+// The page's weight: every file of the site; and what a first visit loads,
+// the files the page asks for and those the service worker keeps, largest first.
+function weight(requested) {
+    const all = readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f));
+    const worker = readFileSync(join(site, "sw.js"), "utf8");
+    const kept = JSON.parse(/\bFILES\s*=\s*(\[[^\]]*\])/.exec(worker)[1]).map((f) => (f === "./" ? "index.html" : f));
+    const first = [...new Set([...kept, ...requested, "sw.js"])].filter((f) => all.includes(f));
+    const sum = (files) => files.reduce((total, f) => total + sent(f), 0);
+    const largest = first.sort((a, b) => sent(b) - sent(a)).slice(0, 6)
+        .map((f) => `${f.replace(/\.\w{10}\./, ".")} ${(sent(f) / 1024).toFixed(1)}`).join(", ");
+    return `page weight: ${(sum(first) / 1024).toFixed(1)} KiB gzipped on a first visit (${largest}, ...); ` +
+           `the whole site ${(sum(all) / 1024).toFixed(1)} KiB`;
 }
 
 // CPU seconds of all of this browser's processes so far.
@@ -70,10 +77,10 @@ async function movingMarkets(page, count) {
 }
 
 try {
-    console.log(`page weight: ${(weight() / 1024).toFixed(1)} KiB gzipped`);
     const { page } = await openPage(chromium.browser, server.url);
     const s = new Session(page);
     await wait(3000); // loading settles: fonts, the service worker's cache
+    console.log(weight(await page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname.slice(1)))));
     const cpu0 = browserCpu();
     await wait(10000);
     console.log(`idle page: ${((browserCpu() - cpu0) / 10 * 100).toFixed(2)} % of a core, ` +

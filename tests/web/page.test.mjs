@@ -187,14 +187,25 @@ test("axe-core finds nothing critical or serious, in German and in English", asy
         const { page } = await openPage(chromium.browser, server.url + query);
         try {
             await new Session(page).click(400, 300);
+            // With the panels beside: the legend, and the Messreihe with a row.
+            await page.keyboard.press("l");
+            await page.keyboard.press("r");
+            await page.waitForFunction(() => !document.getElementById("Measurements").hidden);
             await page.addScriptTag({ content: axe });
             const violations = await page.evaluate(async () => (await window.axe.run()).violations
                 .filter((v) => v.impact === "critical" || v.impact === "serious")
                 .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
             assert.deepEqual(violations, [], query);
-            // One heading, and the page's landmarks.
-            assert.equal(await page.$$eval("h1, h2, h3, h4, h5, h6", (all) => all.length), 1);
-            assert.deepEqual(await page.$$eval("main, footer", (all) => all.map((e) => e.tagName)), ["MAIN", "FOOTER"]);
+            // One heading of the page, one for each panel, and the page's landmarks.
+            assert.deepEqual(await page.$$eval("h1, h2, h3, h4, h5, h6", (all) => all.map((e) => e.id)),
+                             ["Title", "LegendTitle", "MeasurementsTitle", "HelpTitle"]);
+            assert.deepEqual(await page.$$eval("main, footer, aside", (all) => all.map((e) => e.tagName)), ["MAIN", "FOOTER", "ASIDE"]);
+            // The help, in its dialog.
+            await page.keyboard.press("F1");
+            await page.waitForFunction(() => document.getElementById("Help").open);
+            const inHelp = await page.evaluate(async () => (await window.axe.run("#Help")).violations
+                .filter((v) => v.impact === "critical" || v.impact === "serious").map((v) => v.id));
+            assert.deepEqual(inHelp, [], `${query} help`);
         } finally {
             await page.close();
         }
@@ -303,7 +314,7 @@ test("the designed block fits every screen whole, and the zoom steps scale it", 
             assert.equal(await page.$eval("#ImagePaint", (e) => getComputedStyle(e).imageRendering), scale >= 1 ? "pixelated" : "auto");
             if (width === 1920) {
                 // Enlarged for a projector's touch screen, every control is a target of at least 24 × 24.
-                const small = await page.evaluate(() => [...document.querySelectorAll("#client button:not([role]), #client input")]
+                const small = await page.evaluate(() => [...document.querySelectorAll("#client button:not([role]), #client input:not([hidden])")]
                     .filter((e) => {
                         // A check box's target is its label; a button's reaches beyond its box
                         // (probed a pixel within its edges, as hit tests round to whole pixels).

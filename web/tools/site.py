@@ -29,7 +29,7 @@ FIXED = {"index.html", "manifest.webmanifest", "sw.js"}
 # Text files whose references are rewritten, in an order in which each one's
 # references are hashed before it.
 TEXTS = ["texts.js", "boot.js", "layout.js", "frames.js", "fit.js", "snapshot.js", "files.js",
-         "flaechennutzung.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
+         "menus.js", "chart.js", "lesson.js", "link.js", "view.js", "flaechennutzung.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".bmp", ".json", ".webmanifest", ".svg"}
 
 
@@ -74,7 +74,8 @@ def main(stage, out, terser=None):
     for f in [t for t in TEXTS if t in contents]:
         text = contents[f].decode("utf-8")
         if f == "sw.js":
-            cached = ["./", "manifest.webmanifest"] + sorted(names.values())
+            # The icons stay out: the browser keeps an installed app's own, and the page needs none offline.
+            cached = ["./", "manifest.webmanifest"] + sorted(n for n in names.values() if not n.endswith((".png", ".svg")))
             version = hashlib.sha256("\n".join(cached).encode() + contents["index.html"]).hexdigest()[:10]
             text = replaced(text, 'const VERSION = "unbuilt";', f"const VERSION = {json.dumps(version)};")
             text = replaced(text, 'const FILES = ["./"];', f"const FILES = {json.dumps(cached)};")

@@ -1,0 +1,154 @@
+// The lesson tools for the page: the cell readout, the field in words, the
+// Messreihe and the link to the situation. The link's compression is the
+// browser's, so the page hands the compressed bytes in and out; the engine
+// makes and reads the text around them.
+#include "controlsjson.h"
+#include "page.h"
+#include "translate.h"
+
+#include "fielddescription.h"
+#include "measurements.h"
+#include "readout.h"
+#include "setupcodec.h"
+#include "situationlink.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+model::TSimulation& Simulation() { return PageSession().Simulation(); }
+
+std::string_view Bytes(const char* data, int size) { return {data, size < 0 ? 0 : static_cast<size_t>(size)}; }
+
+// The last link's compressed bytes, and the message of the last refusal.
+std::string payload;
+std::string problem;
+
+const char* Refused(const model::TLinkProblem& why)
+{
+    problem = model::LinkMessage(why, PageTranslate);
+    return nullptr;
+}
+
+// A figure as the table shows it: the engine's text with the page's separator.
+std::string FigureShown(const model::TMeasurement& row, size_t column, std::string_view separator)
+{
+    std::string text = model::MeasurementText(row, column);
+    if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+    return text;
+}
+
+} // namespace
+
+extern "C" {
+
+// The readout line of the cell under a pixel of the drawing area (x < 0: none).
+const char* fl_readout(int x, int y)
+{
+    return Held(model::ReadoutText(x < 0 ? std::nullopt : model::CellAt(Simulation(), x, y), PageTranslate));
+}
+
+// The field in words, naming the cross-hair's cell or the mouse pointer's.
+const char* fl_field_description(int crossHair, const char* decimalSeparator)
+{
+    const model::TSession& s = PageSession();
+    const model::TMotion& motion = s.Simulation().Motion();
+    const model::TPoint at = crossHair ? s.CrossHair() : model::TPoint{motion.MouseX, motion.MouseY};
+    return Held(model::FieldDescription(s.Simulation(), at, crossHair ? model::TPointer::CrossHair : model::TPointer::Mouse,
+                                        PageTranslate, decimalSeparator));
+}
+
+// "Messwert aufnehmen": 1 recorded, 0 the session holds the most rows it may
+// (fl_measurements_full_text says so).
+int fl_record() { return PageSession().RecordMeasurement() == model::TRecorded::Recorded; }
+const char* fl_measurements_full_text() { return Held(model::MeasurementsFullText(PageTranslate)); }
+int fl_measurement_count() { return static_cast<int>(PageSession().Measurements().size()); }
+void fl_delete_measurements(int first, int count)
+{
+    const size_t rows = PageSession().Measurements().size();
+    if (first < 0 || count <= 0 || static_cast<size_t>(first) >= rows) return;
+    PageSession().DeleteMeasurements(static_cast<size_t>(first), std::min(static_cast<size_t>(count), rows - first));
+}
+
+// The Messreihe as JSON: the columns (name, caption in the page's language,
+// kind) and each row's texts (with the page's separator) and numbers.
+const char* fl_measurements_json(const char* decimalSeparator)
+{
+    std::string out = R"({"columns":[)";
+    const auto& columns = model::MeasurementColumns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        static const char* const kinds[] = {"parameter", "box", "figure"};
+        out += (c ? "," : "") + std::string(R"({"name":)") + JsonText(columns[c].Name) +
+               R"(,"caption":)" + JsonText(PageTranslate("TMeasurements", columns[c].Caption)) +
+               R"(,"kind":")" + kinds[static_cast<size_t>(columns[c].Kind)] + "\"}";
+    }
+    out += R"(],"rows":[)";
+    const model::TMeasurements& rows = PageSession().Measurements();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::string texts, values;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const bool parameter = columns[c].Kind == model::TColumnKind::Parameter;
+            texts += (c ? "," : "") + JsonText(parameter ? model::MeasurementText(rows[r], c, decimalSeparator)
+                                                         : FigureShown(rows[r], c, decimalSeparator));
+            values += (c ? "," : "") + model::ShortestDecimal(model::MeasurementValue(rows[r], c));
+        }
+        out += (r ? "," : "") + std::string(R"({"texts":[)") + texts + R"(],"values":[)" + values + "]}";
+    }
+    return Held(out + "]}");
+}
+const char* fl_measurements_csv() { return Held(model::MeasurementsCsv(PageSession().Measurements())); }
+
+// The largest setup text a link may inflate to.
+double fl_max_setup_size() { return static_cast<double>(model::MaxSetupFileSize); }
+
+// The link to the page's address with the situation's text compressed as
+// raw deflate; null when none can be made (fl_link_problem says why).
+const char* fl_make_link(const char* pageAddress, const char* deflated, int size)
+{
+    const auto made = model::LinkOfDeflated(pageAddress, Bytes(deflated, size));
+    if (const auto* why = std::get_if<model::TLinkProblem>(&made)) return Refused(*why);
+    return Held(std::get<std::string>(made));
+}
+
+// The compressed bytes of a link: their count, fl_link_payload() holds them;
+// -1 when the link holds none (fl_link_problem says why).
+int fl_read_link(const char* link)
+{
+    auto read = model::DeflatedOfLink(link);
+    if (const auto* why = std::get_if<model::TLinkProblem>(&read)) {
+        Refused(*why);
+        return -1;
+    }
+    payload = std::move(std::get<std::string>(read));
+    return static_cast<int>(payload.size());
+}
+const char* fl_link_payload() { return payload.data(); }
+
+// What the browser's inflating came to: 0 the bytes are no whole raw deflate
+// stream, 1 they inflate to more than a setup may hold. The message.
+const char* fl_inflate_problem(int tooLarge)
+{
+    Refused({tooLarge ? model::TLinkProblemKind::TooLarge : model::TLinkProblemKind::Corrupt});
+    return problem.c_str();
+}
+
+// Opens the inflated text of a link: the session takes the situation whole, or
+// stays as it was: 1 opened, 0 not (fl_link_problem says why).
+int fl_open_link_text(const char* text, int size)
+{
+    auto read = model::ReadSituation(Bytes(text, size), Simulation().Area());
+    if (const auto* why = std::get_if<model::TSetupProblem>(&read)) {
+        Refused({model::TLinkProblemKind::Setup, 0, *why});
+        return 0;
+    }
+    PageSession().Open(std::get<model::TSituation>(read));
+    return 1;
+}
+const char* fl_link_problem() { return problem.c_str(); }
+
+} // extern "C"

@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -193,7 +192,7 @@ TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameter
     for (const char* row : {"MausRadius: +60", "Betriebsgröße q: +60", "Transp-Kost-Ahb. vtrans: +1", "Kundensensibilität vkund: +2",
                             "Gewinn G: +10", "Maximalpreis \\(mp\\): +500", "Preisabnahme \\(vpt\\): +0,6", "Setup: stunde.json",
                             "Bid-Preis \\(Angebot\\)", "Märkte +2"})
-        EXPECT_TRUE(std::regex_search(text.Output, std::regex(row))) << row << "\n" << text.Output;
+        EXPECT_THAT(text.Output, testing::ContainsRegex(row));
 }
 
 TEST_F(ViewOptionsCommandLine, HelpNamesTheOptions)

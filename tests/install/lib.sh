@@ -7,6 +7,7 @@
 failures=0
 checks=0
 xvfb_pid=
+xvfb_started=
 started_pids=()
 manifest_build=
 
@@ -73,13 +74,27 @@ restore_manifests() {
     return 0
 }
 
+# A process's start time, in clock ticks since boot: with its id it names the
+# process for good, where the id alone may soon name another (ids wrap at 32768
+# on a busy machine, and other tests run beside this one).
+start_time() {
+    awk '{ sub(/^.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null
+}
+
+# Sends the signal to the process only while it is the one that started then.
+kill_same() {
+    local signal=$1 pid=$2 started=$3
+    [ -n "$started" ] && [ "$(start_time "$pid")" = "$started" ] && kill "-$signal" "$pid" 2>/dev/null
+    return 0
+}
+
 cleanup() {
-    local pid
-    for pid in "${started_pids[@]}"; do
-        kill -KILL "$pid" 2>/dev/null || true
+    local entry
+    for entry in "${started_pids[@]}"; do
+        kill_same KILL ${entry% *} ${entry#* }
     done
     if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
+        kill_same TERM "$xvfb_pid" "$xvfb_started"
         wait "$xvfb_pid" 2>/dev/null || true
     fi
     if [ -n "${scratch:-}" ]; then
@@ -100,11 +115,12 @@ start_xvfb() {
     : >"$fdfile"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$fdfile" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    xvfb_started=$(start_time "$xvfb_pid")
     # Should this script be killed, the X server goes too, and with it the
     # programs started on it.
     (
         while kill -0 $$ 2>/dev/null; do sleep 1; done
-        kill "$xvfb_pid" 2>/dev/null
+        kill_same TERM "$xvfb_pid" "$xvfb_started"
     ) >/dev/null 2>&1 </dev/null &
     local i
     for ((i = 0; i < 100; i++)); do
@@ -171,7 +187,7 @@ check_start() {
         return
     fi
     pid=${pids[0]}
-    started_pids+=("$pid")
+    started_pids+=("$pid $(start_time "$pid")")
 
     for ((i = 0; i < 150; i++)); do
         alive "$pid" || break

@@ -108,12 +108,14 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
-# Starts an X server on a display it picks itself; sets DISPLAY.
+# Starts an X server on a display it picks itself; sets DISPLAY. Without
+# -noreset the server resets whenever its last client leaves (each xprop and
+# xwininfo below), and a program connecting just then is turned away.
 start_xvfb() {
     command -v Xvfb >/dev/null || die "Xvfb is missing (Debian package xvfb)"
     local fdfile="$scratch/display"
     : >"$fdfile"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$fdfile" >"$scratch/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$fdfile" >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     xvfb_started=$(start_time "$xvfb_pid")
     # Should this script be killed, the X server goes too, and with it the

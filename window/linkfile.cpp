@@ -1,7 +1,7 @@
 #include "linkfile.h"
 
 #include "deflate.h"
-#include "setupfile.h"
+#include "setupfileerror.h"
 #include "situationlink.h"
 
 #include <QCoreApplication>

@@ -4,18 +4,10 @@
 
 #include "filename.h"
 #include "setupcodec.h"
+#include "setupfileerror.h"
 #include "simulation.h"
 
 #include <QString>
-
-#include <stdexcept>
-
-// A setup that cannot be saved or opened; the text names the file and what is
-// wrong.
-class TSetupFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Writes the setup, or the setup and the measurements, as WriteFileSafely
 // writes ("-": standard output), so a failed save leaves an earlier file as it was.

@@ -2,6 +2,7 @@
 // server, a browser with a fresh profile, and a session that performs real
 // input on the page while it writes the same actions as a script for the
 // desktop model (web_expect), whose pixels the page must show.
+import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -118,6 +119,19 @@ export function expectation(program, resources, script) {
         file: (name) => readFileSync(join(dir, name), "utf8"),
         remove: () => rmSync(dir, { recursive: true, force: true }),
     };
+}
+
+// Every snapshot of the session equals the desktop model's after the same script.
+export function assertSamePixels(session, program, resources) {
+    const expected = expectation(program, resources, session.script);
+    try {
+        const problems = [];
+        for (const [name, shown] of session.snapshots)
+            for (const d of differences(expected.snapshot(name), shown)) problems.push(`${name}: ${d}`);
+        assert.deepEqual(problems, [], `the page differs from the desktop model:\n${problems.join("\n")}\nscript:\n${session.script.join("\n")}`);
+    } finally {
+        expected.remove();
+    }
 }
 
 // A session on the page: every action is real input, and is written down for

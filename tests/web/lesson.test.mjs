@@ -12,7 +12,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 import { after, before, test } from "node:test";
-import { differences, expectation, launch, openPage, serve, Session, shownPixels } from "./browser.mjs";
+import { assertSamePixels as sameAsTheDesktop, differences, expectation, launch, openPage, serve, Session, shownPixels } from "./browser.mjs";
 
 const site = process.env.FLAECHE_SITE;
 const program = process.env.FLAECHE_EXPECT;
@@ -41,15 +41,7 @@ const hook = (page, name) => page.evaluate((n) => window.flaechennutzung[n](), n
 
 // Every snapshot of the session equals the desktop's after the same script.
 function assertSamePixels(session, pictures = resources) {
-    const expected = expectation(program, pictures, session.script);
-    try {
-        const problems = [];
-        for (const [name, shown] of session.snapshots)
-            for (const d of differences(expected.snapshot(name), shown)) problems.push(`${name}: ${d}`);
-        assert.deepEqual(problems, [], `the page differs from the desktop model:\n${problems.join("\n")}\nscript:\n${session.script.join("\n")}`);
-    } finally {
-        expected.remove();
-    }
+    sameAsTheDesktop(session, program, pictures);
 }
 
 // A key with Ctrl, as "l".

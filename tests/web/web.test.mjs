@@ -12,7 +12,7 @@ import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, wri
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { differences, expectation, launch, openPage, serve, Session } from "./browser.mjs";
+import { assertSamePixels as sameAsTheDesktop, expectation, launch, openPage, serve, Session } from "./browser.mjs";
 import { setupCases } from "./cases.mjs";
 
 const site = process.env.FLAECHE_SITE;
@@ -38,15 +38,7 @@ after(async () => {
 
 // Every snapshot of the session equals the desktop's after the same script.
 function assertSamePixels(session) {
-    const expected = expectation(program, resources, session.script);
-    try {
-        const problems = [];
-        for (const [name, shown] of session.snapshots)
-            for (const d of differences(expected.snapshot(name), shown)) problems.push(`${name}: ${d}`);
-        assert.deepEqual(problems, [], `the page differs from the desktop model:\n${problems.join("\n")}\nscript:\n${session.script.join("\n")}`);
-    } finally {
-        expected.remove();
-    }
+    sameAsTheDesktop(session, program, resources);
 }
 
 // How many pixels of the drawing area differ from a PNG file's (-1: another size).

@@ -108,11 +108,12 @@ private:
     std::string Keys() const
     {
         std::string rows = Row({Tr(QT_TRANSLATE_NOOP("THelp", "Taste")), Tr(QT_TRANSLATE_NOOP("THelp", "was sie tut"))});
-        const std::pair<const char*, const char*> keys[] = {
-            {"P", QT_TRANSLATE_NOOP("THelp", "Pause, und weiter")},
-            {"N", QT_TRANSLATE_NOOP("THelp", "Einzelschritt (in der Pause)")},
-            {"M", QT_TRANSLATE_NOOP("THelp", "Märkte bewegen, an und aus")},
-            {"Delete", QT_TRANSLATE_NOOP("THelp", "Märkte löschen")},
+        // The controls' keys as the control table has them.
+        const std::pair<std::string_view, const char*> keys[] = {
+            {Control(TControlId::ButtonPause).Key, QT_TRANSLATE_NOOP("THelp", "Pause, und weiter")},
+            {Control(TControlId::B_Einzelschritt).Key, QT_TRANSLATE_NOOP("THelp", "Einzelschritt (in der Pause)")},
+            {Control(TControlId::CB_moveMarkt).Key, QT_TRANSLATE_NOOP("THelp", "Märkte bewegen, an und aus")},
+            {Control(TControlId::B_delMarkt).Key, QT_TRANSLATE_NOOP("THelp", "Märkte löschen")},
             {"L", QT_TRANSLATE_NOOP("THelp", "Legende zeigen und verbergen")},
             {"F1", QT_TRANSLATE_NOOP("THelp", "diese Hilfe")},
             {"Ctrl+R", QT_TRANSLATE_NOOP("THelp", "Startwerte: die sieben Schieberegler zurück auf ihre Anfangsstellung")},

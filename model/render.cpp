@@ -63,13 +63,17 @@ TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bi
 {
     const TViewOptions& o = controls.Options;
     if (o == TViewOptions{}) return CellColour(distance, umsatz, prodKost, bidPr, bodenPreis, controls.Boxes);
-    TDisplayBoxes boxes = controls.Boxes;
-    const bool sites = boxes.NutzSto && bidPr == bodenPreis;
-    boxes.NutzSto = false;
-    TColor colour = CellColour(distance, umsatz, prodKost, bidPr, bodenPreis, boxes);
-    if (o.View == TFieldView::LandPrice) colour = LandPriceColour(bodenPreis, controls.MaxPr);
-    if (o.View == TFieldView::Affordable) colour = bidPr >= bodenPreis ? clAffordable : clBlack;
-    if (sites) colour = o.Sites == TSiteColour::Contrast ? clContrastSite : clYellow;
+    TColor colour = clBlack;
+    if (o.View == TFieldView::LandPrice) {
+        colour = LandPriceColour(bodenPreis, controls.MaxPr);
+    } else if (o.View == TFieldView::Affordable) {
+        colour = bidPr >= bodenPreis ? clAffordable : clBlack;
+    } else {
+        TDisplayBoxes boxes = controls.Boxes;
+        boxes.NutzSto = false; // the sites in their own colour below
+        colour = CellColour(distance, umsatz, prodKost, bidPr, bodenPreis, boxes);
+    }
+    if (controls.Boxes.NutzSto && bidPr == bodenPreis) colour = o.Sites == TSiteColour::Contrast ? clContrastSite : clYellow;
     return colour;
 }
 

@@ -83,11 +83,10 @@ void TSimulation::Frame()
     DrawMarkets(markets_, fieldBitmap_->Canvas);
     if (!markets_.Empty()) {
         // The curves go on a fresh copy of each picture, with the height of its control.
+        ShowPlainGraphs();
         std::array<TGraphTarget, GraphCount> targets{};
         for (size_t i = 0; i < GraphCount; ++i) {
             if (!graphPlain_[i]) continue;
-            const TSurface& plain = graphPlain_[i]->Surface;
-            CopyRect(plain, graphShown_[i]->Surface, plain.Width(), plain.Height());
             graphShown_[i]->Canvas = TCanvas(graphShown_[i]->Surface);
             targets[i] = {graphShown_[i].get(), GraphHeights[i]};
         }

@@ -31,7 +31,6 @@ public:
     uint64_t Size() const;
     // The positions of run i (0 <= i < Size()), one per axis, in the axes' order.
     std::vector<std::pair<TScrollBarId, int32_t>> Run(uint64_t i) const;
-    const std::vector<TSweepAxis>& Axes() const { return axes_; }
 
 private:
     std::vector<TSweepAxis> axes_;

@@ -59,7 +59,7 @@ std::optional<TCellReadout> CellAt(const TSimulation& simulation, int32_t x, int
     r.Row = row;
     r.Distance = c.Distance();
     r.NearMarkt = c.NearMarkt();
-    r.HasMarket = c.Distance() < 1000 && c.NearMarkt() < simulation.Markets().Count();
+    r.HasMarket = c.Distance() < NoMarketDistance && c.NearMarkt() < simulation.Markets().Count();
     r.Umsatz = c.Umsatz;
     r.ProdKost = c.ProdKost;
     r.BidPr = c.BidPr;

@@ -380,16 +380,24 @@ template <class T, class Name> void AppendPairs(std::string& out, const Name& na
     }
 }
 
+// The controls' names, in the order of their positions and states.
+constexpr auto BarNames = [] {
+    std::array<std::string_view, ScrollBarCount> names;
+    for (size_t i = 0; i < ScrollBarCount; ++i) names[i] = ScrollBarDesigns[i].Name;
+    return names;
+}();
+constexpr auto BoxNames = [] {
+    std::array<std::string_view, CheckBoxCount> names;
+    for (size_t i = 0; i < CheckBoxCount; ++i) names[i] = CheckBoxDesigns[i].Name;
+    return names;
+}();
+
 void AppendMeasurement(std::string& out, const TMeasurement& m)
 {
-    std::array<std::string_view, ScrollBarCount> bars;
-    std::array<std::string_view, CheckBoxCount> boxes;
-    for (size_t i = 0; i < ScrollBarCount; ++i) bars[i] = ScrollBarDesigns[i].Name;
-    for (size_t i = 0; i < CheckBoxCount; ++i) boxes[i] = CheckBoxDesigns[i].Name;
     out += MeasurementText[0];
-    AppendPairs(out, bars, [&](size_t i) { Append(out, int64_t{m.Controls.Positions[i]}); });
+    AppendPairs(out, BarNames, [&](size_t i) { Append(out, int64_t{m.Controls.Positions[i]}); });
     out += MeasurementText[1];
-    AppendPairs(out, boxes, [&](size_t i) { out += m.Controls.Ticked[i] ? "true" : "false"; });
+    AppendPairs(out, BoxNames, [&](size_t i) { out += m.Controls.Ticked[i] ? "true" : "false"; });
     out += MeasurementText[2];
     AppendPairs(out, FigureNames, [&](size_t i) {
         const double value = FigureValue(m.Figures, i);

@@ -83,10 +83,20 @@ bool LooksLikeLink(std::string_view text)
            text.find('#') != std::string_view::npos;
 }
 
-std::variant<std::string, TLinkProblem> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated)
+namespace {
+
+// The page's address without blanks around it and without a fragment.
+std::string_view PagePart(std::string_view pageAddress)
 {
     pageAddress = Trimmed(pageAddress);
-    pageAddress = pageAddress.substr(0, pageAddress.find('#'));
+    return pageAddress.substr(0, pageAddress.find('#'));
+}
+
+} // namespace
+
+std::variant<std::string, TLinkProblem> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated)
+{
+    pageAddress = PagePart(pageAddress);
     if (pageAddress.empty()) return TLinkProblem{TLinkProblemKind::NoPageAddress};
     std::string link(pageAddress);
     link += '#';
@@ -121,7 +131,7 @@ std::variant<std::string, TLinkProblem> DeflatedOfLink(std::string_view link)
 std::variant<std::string, TLinkProblem> MakeLink(const TSituation& situation, std::string_view pageAddress,
                                                  const TDeflate& deflate)
 {
-    if (Trimmed(pageAddress).substr(0, Trimmed(pageAddress).find('#')).empty())
+    if (PagePart(pageAddress).empty()) // nothing to compress for
         return TLinkProblem{TLinkProblemKind::NoPageAddress};
     return LinkOfDeflated(pageAddress, deflate(WriteSituation(situation)));
 }

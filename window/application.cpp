@@ -53,6 +53,11 @@ void InstallTranslations(const QString& language)
     if (own->load(QStringLiteral(":/i18n/flaechennutzung_en.qm"))) QCoreApplication::installTranslator(own);
 }
 
+std::string QtTranslate(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
 namespace {
 
 QtMessageHandler earlierHandler = nullptr;

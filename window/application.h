@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QCoreApplication;
 
@@ -15,6 +16,8 @@ void SetUpApplication();
 // The texts in the language asked for ("de", "en") or, when none is asked
 // for, in the system's: English when it is English, German otherwise.
 void InstallTranslations(const QString& language);
+// The engine's texts (its TTranslate) through the translators installed.
+std::string QtTranslate(const char* context, const char* text);
 // The application object without a window: a plain one, or, to paint (the
 // worksheet), one with fonts and painting on Qt's offscreen platform, which
 // needs no display.

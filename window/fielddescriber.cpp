@@ -1,5 +1,6 @@
 #include "fielddescriber.h"
 
+#include "application.h"
 #include "fielddescription.h"
 #include "imagecontrol.h"
 
@@ -28,8 +29,7 @@ void TFieldDescriber::Describe()
     const model::TPoint at = crossHair ? session_.CrossHair() : model::TPoint{motion.MouseX, motion.MouseY};
     const std::string field = model::FieldDescription(
         session_.Simulation(), at, crossHair ? model::TPointer::CrossHair : model::TPointer::Mouse,
-        [](const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); },
-        QLocale().decimalPoint().toStdString());
+        QtTranslate, QLocale().decimalPoint().toStdString());
     const QString usage = QCoreApplication::translate("TMovePlate", model::Control(model::TControlId::ImagePaint).Description);
     area_->setAccessibleDescription(QString::fromStdString(field) + QLatin1Char(' ') + usage);
 }

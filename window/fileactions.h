@@ -37,7 +37,6 @@ public:
     // The rows recorded in the session, for the worksheet's table; none until set.
     void SetRecordedRows(std::function<TWorksheetRows()> rows) { recordedRows_ = std::move(rows); }
     // The name of the setup file opened or saved last ("" before any).
-    const QString& SetupName() const { return setupName_; }
     void SetSetupName(const QString& name) { setupName_ = name; }
 
     void SaveSetup();

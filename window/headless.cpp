@@ -1,5 +1,6 @@
 #include "headless.h"
 
+#include "application.h"
 #include "export.h"
 #include "safefile.h"
 #include "setupfile.h"
@@ -15,11 +16,6 @@
 #include <QImage>
 
 namespace {
-
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
 
 // Frames, with a line of progress now and then for long runs.
 void RunFrames(model::TSimulation& simulation, long long frames, QTextStream& errors)
@@ -54,7 +50,7 @@ bool Act(model::TSession& session, const THeadlessAction& action)
 QString ActionFailure(const THeadlessAction& action)
 {
     return QStringLiteral("--market %1,%2: ").arg(action.X).arg(action.Y) +
-           QString::fromStdString(model::MarketsFullText(Translate));
+           QString::fromStdString(model::MarketsFullText(QtTranslate));
 }
 
 } // namespace

@@ -1,25 +1,27 @@
 #include "helpwindow.h"
 
+#include "application.h"
 #include "help.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace {
+
+// The help's text as HTML.
 QString HelpHtml()
 {
-    const auto translate = [](const char* context, const char* text) {
-        return QCoreApplication::translate(context, text).toStdString();
-    };
     // Keys as Qt writes them on this system ("Strg+R" in German).
     const auto keyName = [](std::string_view key) {
         return QKeySequence(QString::fromLatin1(key.data(), qsizetype(key.size()))).toString(QKeySequence::NativeText).toStdString();
     };
-    return QStringLiteral("<html><body>") + QString::fromStdString(model::HelpHtml(translate, keyName)) +
+    return QStringLiteral("<html><body>") + QString::fromStdString(model::HelpHtml(QtTranslate, keyName)) +
            QStringLiteral("</body></html>");
 }
+
+} // namespace
 
 THelpWindow::THelpWindow(QWidget* owner) : QDialog(owner)
 {
@@ -46,8 +48,6 @@ void THelpWindow::ShowHelp()
     raise();
     activateWindow();
 }
-
-QString THelpWindow::Html() const { return text_->toHtml(); }
 
 void THelpWindow::hideEvent(QHideEvent* event)
 {

@@ -15,7 +15,6 @@ public:
 
     // Shows it (built anew, in the language of now) and brings it to the front.
     void ShowHelp();
-    QString Html() const;
 
 protected:
     // The keys go back to the main window, also where no window manager hands them over.
@@ -24,6 +23,3 @@ protected:
 private:
     QTextBrowser* text_ = nullptr;
 };
-
-// The help's text as HTML.
-QString HelpHtml();

@@ -24,20 +24,6 @@ const model::TBitmap& TImageControl::Picture()
     return *shown();
 }
 
-void TImageControl::SetPicture(std::unique_ptr<model::TBitmap> picture)
-{
-    SwapPicture(picture);
-}
-
-void TImageControl::SwapPicture(std::unique_ptr<model::TBitmap>& picture)
-{
-    // The same picture again (a graph whose curves did not change) needs no repaint.
-    if (picture && picture_ && !external_ && picture->Surface == picture_->Surface) return;
-    std::swap(picture_, picture);
-    external_ = nullptr;
-    RequestRepaint();
-}
-
 void TImageControl::ShowPicture(const model::TBitmap* picture)
 {
     if (picture != external_) converted_ = nullptr; // converted whole at first

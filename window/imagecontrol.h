@@ -20,11 +20,6 @@ public:
     // The picture shown; a white one at the control's size when there is none.
     const model::TBitmap& Picture();
     bool HasPicture() const { return shown() != nullptr; }
-    // Replaces the picture (a freshly loaded bitmap with its own canvas).
-    void SetPicture(std::unique_ptr<model::TBitmap> picture);
-    // Shows the picture unless it shows the same already; `picture` then holds
-    // the one shown before, for use again.
-    void SwapPicture(std::unique_ptr<model::TBitmap>& picture);
     // Shows a picture that others own and paint on (null: none).
     void ShowPicture(const model::TBitmap* picture);
     // The rows painted on the picture since the last call are repainted at the

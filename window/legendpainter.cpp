@@ -1,5 +1,7 @@
 #include "legendpainter.h"
 
+#include "surfaceimage.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
@@ -12,8 +14,6 @@
 namespace {
 
 QString Translated(const char* text) { return QCoreApplication::translate("TLegend", text); }
-
-QColor Colour(model::TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 // Lays the legend out from the top of the place down, drawing when a painter
 // is given; the height it took.
@@ -34,9 +34,7 @@ int Layout(QPainter* painter, QPaintDevice* device, const QRect& place, const mo
         }
         return used.height();
     };
-    // Numbers as the value labels write them: without grouping.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UngroupedLocale();
     if (legend.Scale) {
         const model::TColourScale& s = *legend.Scale;
         y += text(bold, QRect(left, y, width, 10 * line), Qt::TextWordWrap, Translated(s.Title)) + gap;
@@ -104,6 +102,13 @@ int Layout(QPainter* painter, QPaintDevice* device, const QRect& place, const mo
 int LegendHeight(const model::TLegend& legend, const TLegendLook& look, QPaintDevice* device, int width)
 {
     return Layout(nullptr, device, QRect(0, 0, width, 0), legend, look);
+}
+
+QLocale UngroupedLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 void PaintLegend(QPainter& painter, const QRect& place, const model::TLegend& legend, const TLegendLook& look)

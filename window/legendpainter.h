@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QRect>
 
 class QPainter;
@@ -20,5 +21,7 @@ struct TLegendLook {
 
 // The height the legend takes at this width, on this device.
 int LegendHeight(const model::TLegend& legend, const TLegendLook& look, QPaintDevice* device, int width);
+// The user's numbers without grouping, as the value labels write them.
+QLocale UngroupedLocale();
 // Draws it from the top of the rectangle down.
 void PaintLegend(QPainter& painter, const QRect& place, const model::TLegend& legend, const TLegendLook& look);

@@ -1,11 +1,11 @@
 #include "legendwindow.h"
 
+#include "application.h"
 #include "help.h"
 #include "legendpainter.h"
 #include "simulation.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,14 +17,14 @@ constexpr int Width = 256, Margin = 8;
 
 TLegendLook Look(const QWidget* w) { return {w->font(), w->palette().color(QPalette::WindowText)}; }
 
-} // namespace
-
+// The line on calm motion: its pixels per frame, and what they come to per
+// second at the frame rate; empty while it is off.
 QString CalmMotionLine(bool calm, int frameRate)
 {
-    return QString::fromStdString(model::CalmMotionText(calm, frameRate, [](const char* context, const char* text) {
-        return QCoreApplication::translate(context, text).toStdString();
-    }));
+    return QString::fromStdString(model::CalmMotionText(calm, frameRate, QtTranslate));
 }
+
+} // namespace
 
 TLegendWindow::TLegendWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {

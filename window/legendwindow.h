@@ -37,7 +37,3 @@ private:
     model::TLegend legend_;
     QString motion_;
 };
-
-// The line on calm motion: its pixels per frame, and what they come to per
-// second at the frame rate; empty while it is off.
-QString CalmMotionLine(bool calm, int frameRate);

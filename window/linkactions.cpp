@@ -14,14 +14,14 @@
 
 namespace {
 
-QSettings Settings() { return QSettings(QStringLiteral("flaechennutzung"), QStringLiteral("flaechennutzung")); }
+// In the settings that PrepareApplication names.
 const QString PageAddressKey = QStringLiteral("page_url");
 
 } // namespace
 
-QString PageAddress() { return Settings().value(PageAddressKey).toString(); }
+QString PageAddress() { return QSettings().value(PageAddressKey).toString(); }
 
-void SetPageAddress(const QString& address) { Settings().setValue(PageAddressKey, address); }
+void SetPageAddress(const QString& address) { QSettings().setValue(PageAddressKey, address); }
 
 TLinkActions::TLinkActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
                            std::function<void(const model::TSituation&)> open)

@@ -1,25 +1,15 @@
 #include "linkfile.h"
 
+#include "application.h"
 #include "deflate.h"
 #include "setupfileerror.h"
 #include "situationlink.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
-} // namespace
 
 QString SituationLink(const model::TSituation& situation, const QString& pageAddress)
 {
     const auto made = model::MakeLink(situation, pageAddress.toStdString(), model::Deflate);
     if (const auto* problem = std::get_if<model::TLinkProblem>(&made))
-        throw TSetupFileError(model::LinkMessage(*problem, Translate));
+        throw TSetupFileError(model::LinkMessage(*problem, QtTranslate));
     return QString::fromStdString(std::get<std::string>(made));
 }
 
@@ -27,7 +17,7 @@ model::TSituation OpenSituationLink(const QString& link)
 {
     auto opened = model::OpenLink(link.toStdString(), model::Inflate);
     if (const auto* problem = std::get_if<model::TLinkProblem>(&opened))
-        throw TSetupFileError(model::LinkMessage(*problem, Translate));
+        throw TSetupFileError(model::LinkMessage(*problem, QtTranslate));
     return std::move(std::get<model::TSituation>(opened));
 }
 

@@ -1,5 +1,6 @@
 #include "measurementwindow.h"
 
+#include "application.h"
 #include "measurements.h"
 
 #include <QAction>
@@ -148,8 +149,7 @@ TMeasurementWindow::TMeasurementWindow(model::TSession& session, QWidget* parent
 void TMeasurementWindow::Record()
 {
     if (session_.RecordMeasurement() == model::TRecorded::Full)
-        return report_(QString::fromStdString(model::MeasurementsFullText(
-            [](const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); })));
+        return report_(QString::fromStdString(model::MeasurementsFullText(QtTranslate)));
     RowsChanged();
     table_->scrollToBottom();
     // The first row shows the window beside the main one, which keeps the keys
@@ -234,11 +234,4 @@ void TMeasurementWindow::DeleteSelected()
     std::sort(rows.begin(), rows.end(), std::greater<>());
     for (int row : rows) session_.DeleteMeasurements(static_cast<size_t>(row), 1);
     if (!rows.isEmpty()) RowsChanged();
-}
-
-void TMeasurementWindow::Plot(size_t xColumn, size_t yColumn)
-{
-    x_->setCurrentIndex(x_->findData(QVariant::fromValue(xColumn)));
-    y_->setCurrentIndex(y_->findData(QVariant::fromValue(yColumn)));
-    FillChart();
 }

@@ -40,10 +40,6 @@ public:
     // Deletes the selected rows.
     void DeleteSelected();
 
-    // For tests: the columns plotted, by their place in model::MeasurementColumns().
-    void Plot(size_t xColumn, size_t yColumn);
-    QChart* Chart() const { return chart_; }
-
 private:
     void FillTable();
     void FillChart();

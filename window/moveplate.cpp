@@ -2,6 +2,7 @@
 // controls show, the frames and shutdown of the main window.
 #include "moveplate.h"
 
+#include "application.h"
 #include "controlwidgets.h"
 #include "fielddescriber.h"
 #include "fileactions.h"
@@ -38,11 +39,6 @@ using model::TControlId;
 using model::TScrollBarId;
 
 namespace {
-
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
 
 // Adds the time from its creation to its end to a sum, in seconds.
 class TStopwatch {
@@ -169,13 +165,7 @@ void TMovePlate::BindHandlers()
         readout_->CrossHairMoved();
         cycle_->Wake();
     });
-    connect(area, &TImageControl::KeyboardClick, this, [this] {
-        if (session_.PlaceMarketAtCrossHair() == model::TPlaced::Full) return ReportFull();
-        controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
-        ShowMarketCount();
-        describer_->MarketsChanged();
-        cycle_->Wake();
-    });
+    connect(area, &TImageControl::KeyboardClick, this, [this] { MarketPlaced(session_.PlaceMarketAtCrossHair()); });
     area->SetKeyboardPointer({session_.CrossHair().X, session_.CrossHair().Y});
     for (const model::TControlDesign& c : model::ControlTable()) {
         if (c.Kind == model::TControlKind::Button && c.Command == TCommand::ReverseAttraction)
@@ -343,7 +333,7 @@ void TMovePlate::ShowPause()
 void TMovePlate::ShowTempo()
 {
     const int position = controls_->Bar(TControlId::SB_Tempo)->value();
-    controls_->ShowValue(TControlId::SB_Tempo, QString::fromStdString(model::FrameRateText(position, Translate)));
+    controls_->ShowValue(TControlId::SB_Tempo, QString::fromStdString(model::FrameRateText(position, QtTranslate)));
     cycle_->SetFrameRate(model::FrameRateAt(position)); // the next frame follows the new pace
 }
 
@@ -375,9 +365,11 @@ void TMovePlate::ImagePaintMouseMove(int x, int y)
     session_.MovePointer(x, y);
 }
 
-void TMovePlate::ImagePaintClick()
+void TMovePlate::ImagePaintClick() { MarketPlaced(session_.PlaceMarket()); }
+
+void TMovePlate::MarketPlaced(model::TPlaced placed)
 {
-    if (session_.PlaceMarket() == model::TPlaced::Full) return ReportFull();
+    if (placed == model::TPlaced::Full) return ReportFull();
     controls_->Image(TControlId::ImagePaint)->ShowPicture(session_.Simulation().Picture());
     ShowMarketCount();
     describer_->MarketsChanged();
@@ -385,12 +377,7 @@ void TMovePlate::ImagePaintClick()
 }
 
 // A session holds no more markets than a setup can: a click beyond says so.
-void TMovePlate::ReportFull()
-{
-    cycle_->BeginDialog();
-    QMessageBox::information(this, windowTitle(), QString::fromStdString(model::MarketsFullText(Translate)));
-    cycle_->EndDialog();
-}
+void TMovePlate::ReportFull() { Inform(QString::fromStdString(model::MarketsFullText(QtTranslate))); }
 
 void TMovePlate::Inform(const QString& text)
 {

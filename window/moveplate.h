@@ -101,6 +101,8 @@ private:
     // changed and wakes the frame cycle.
     void Run(model::TCommand command);
     void ImagePaintClick();
+    // A click on the area by mouse or keys: the new market shown, or why there is none.
+    void MarketPlaced(model::TPlaced placed);
     void ImagePaintMouseMove(int x, int y);
     void ScrollBarChange(model::TScrollBarId bar, int position);
     void CheckBoxClick(model::TCheckBoxId box, bool ticked);

@@ -1,5 +1,6 @@
 #include "pictureloader.h"
 
+#include "application.h"
 #include "bmp.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,9 @@
 
 namespace {
 
-std::string Translate(const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); }
-
 [[noreturn]] void Fail(const QString& name, const QString& reason)
 {
-    throw TPictureError(model::PictureProblemText(name.toStdString(), reason.toStdString(), Translate));
+    throw TPictureError(model::PictureProblemText(name.toStdString(), reason.toStdString(), QtTranslate));
 }
 
 QString SystemReason(int error)
@@ -96,7 +95,7 @@ private:
 std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name)
 {
     model::TBmpResult result = model::DecodeBmp(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size()));
-    if (!result.Picture) Fail(name, QString::fromStdString(model::BmpProblemText(result.Problem, Translate)));
+    if (!result.Picture) Fail(name, QString::fromStdString(model::BmpProblemText(result.Problem, QtTranslate)));
     return std::move(result.Picture);
 }
 

@@ -1,23 +1,15 @@
 #include "readoutline.h"
 
+#include "application.h"
 #include "controlwidgets.h"
 #include "imagecontrol.h"
 #include "readout.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
-namespace {
-
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
-} // namespace
-
 TReadoutLine::TReadoutLine(TImageControl* area, QLabel* label, const model::TSession& session, QObject* parent)
-    : QObject(parent), area_(area), label_(label), session_(session)
+    : QObject(parent), area_(area), label_(label),
+      name_(TControlWidgets::AccessibleName(model::TControlId::Label_Readout)), session_(session)
 {
     connect(area, &TImageControl::MouseMoved, this, [this](int x, int y) {
         pointer_ = {x, y};
@@ -40,7 +32,13 @@ void TReadoutLine::CrossHairMoved()
     if (area_->hasFocus()) Show(TSource::CrossHair);
 }
 
-void TReadoutLine::Refresh() { Show(source_); }
+void TReadoutLine::Refresh()
+{
+    // Without a cell the line is empty and only named; while it still is, a
+    // frame has nothing to change.
+    if (source_ == TSource::None && label_->text().isEmpty() && label_->accessibleName() == name_) return;
+    Show(source_);
+}
 
 void TReadoutLine::Show(TSource source)
 {
@@ -49,9 +47,8 @@ void TReadoutLine::Show(TSource source)
     if (source == TSource::Pointer) cell = model::CellAt(session_.Simulation(), pointer_.x(), pointer_.y());
     if (source == TSource::CrossHair)
         cell = model::CellAt(session_.Simulation(), session_.CrossHair().X, session_.CrossHair().Y);
-    const QString text = QString::fromStdString(model::ReadoutText(cell, Translate));
-    const QString name = TControlWidgets::AccessibleName(model::TControlId::Label_Readout);
-    const QString spoken = text.isEmpty() ? name : name + QStringLiteral(": ") + text;
+    const QString text = QString::fromStdString(model::ReadoutText(cell, QtTranslate));
+    const QString spoken = text.isEmpty() ? name_ : name_ + QStringLiteral(": ") + text;
     if (label_->accessibleName() != spoken) label_->setAccessibleName(spoken);
     // Never wider than designed: the line covers nothing beside it.
     const int width = model::Control(model::TControlId::Label_Readout).Rect.Width;

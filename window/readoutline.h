@@ -28,6 +28,7 @@ private:
 
     TImageControl* area_;
     QLabel* label_;
+    const QString name_; // the line's accessible name, in the language fixed at start
     const model::TSession& session_;
     TSource source_ = TSource::None;
     QPoint pointer_;

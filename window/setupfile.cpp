@@ -1,5 +1,6 @@
 #include "setupfile.h"
 
+#include "application.h"
 #include "fileerror.h"
 #include "linkfile.h"
 #include "safefile.h"
@@ -16,15 +17,9 @@ namespace {
 
 [[noreturn]] void Fail(const QString& text) { throw TSetupFileError(text.toStdString()); }
 
-// The codec's problems in the window's language.
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
 [[noreturn]] void Fail(const QString& shown, const model::TSetupProblem& problem)
 {
-    throw TSetupFileError(model::SetupFileMessage(shown.toStdString(), problem, Translate));
+    throw TSetupFileError(model::SetupFileMessage(shown.toStdString(), problem, QtTranslate));
 }
 
 } // namespace

@@ -55,6 +55,8 @@ void ConvertRect(const model::TSurface& surface, QImage& image, int32_t x, int32
     }
 }
 
+QColor Colour(model::TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
 QImage SurfaceImage(const model::TSurface& surface)
 {
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);

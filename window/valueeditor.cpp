@@ -1,5 +1,6 @@
 #include "valueeditor.h"
 
+#include "application.h"
 #include "controlwidgets.h"
 #include "valueentry.h"
 
@@ -14,11 +15,6 @@
 using model::TScrollBarId;
 
 namespace {
-
-std::string Translate(const char* context, const char* text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
 
 QLabel* ValueLabel(const TControlWidgets& controls, TScrollBarId bar)
 {
@@ -104,7 +100,7 @@ void TValueEditors::Apply()
         bar->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString text = QString::fromStdString(model::EntryProblemText(std::get<model::TEntryProblem>(entered), Translate));
+    const QString text = QString::fromStdString(model::EntryProblemText(std::get<model::TEntryProblem>(entered), QtTranslate));
     if (!message_) {
         auto* message = new QLabel(client_);
         message->setObjectName(QStringLiteral("ValueEntryMessage"));

@@ -23,9 +23,6 @@ public:
 
     // Opens the edit for a bar (one at a time).
     void Open(model::TScrollBarId bar);
-    // The open edit and its message, for tests; null when none.
-    QLineEdit* Edit() const { return edit_; }
-    QLabel* Message() const { return message_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,8 +31,6 @@ public:
                  std::function<void(model::TCommand)> run);
 
     QMenu* Menu() const { return menu_; }
-    TLegendWindow* LegendWindow() const { return legend_; }
-    THelpWindow* HelpWindow() const { return help_; }
 
     // The session or the frame rate has changed: the entries and the legend follow.
     void Refresh();

@@ -29,16 +29,6 @@ constexpr double Mm = Resolution / 25.4;
 // viewer that smooths an image's pixels blurs only a quarter of each.
 constexpr int FieldEnlargement = 4;
 
-QColor Colour(model::TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-// The user's numbers without grouping, as the value labels write them.
-QLocale Locale()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QFont Font(double points, bool bold = false)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -87,7 +77,7 @@ void PaintGraph(QPainter& p, const QRect& box, const QString& title, const std::
     high = std::max(std::ceil(high / yStep) * yStep, low + yStep);
     const double xStep = NiceStep(right, 6);
     right = std::max(std::ceil(right / xStep) * xStep, xStep);
-    const QLocale locale = Locale();
+    const QLocale locale = UngroupedLocale();
     const int labelWidth = std::max(m.horizontalAdvance(locale.toString(low)), m.horizontalAdvance(locale.toString(high)));
     const QRect plot(box.left() + labelWidth + m.height() / 2, box.top() + titleHeight + m.height() / 2,
                      box.width() - labelWidth - m.height(), box.height() - titleHeight - 3 * m.height());
@@ -171,7 +161,7 @@ void PaintGraphs(QPainter& p, const QRect& box, const model::TSimulation& s)
     if (landTop > priceHigh)
         Text(p, QRect(box.left(), box.bottom(), box.width(), box.height()), Font(7),
              QCoreApplication::translate("TWorksheet", "Im dritten Graphen ist der Bodenpreis oben abgeschnitten; am Markt beträgt er %1.")
-                 .arg(Locale().toString(landTop)));
+                 .arg(UngroupedLocale().toString(landTop)));
     if (samples.empty())
         Text(p, box.adjusted(0, box.height() / 3, 0, 0), Font(9), QCoreApplication::translate("TWorksheet", "Ohne Markt zeigen die Graphen keine Kurven."),
              Qt::AlignHCenter | Qt::AlignTop);
@@ -213,7 +203,7 @@ int PaintTable(QPainter& p, const QRect& box, const QStringList& header, const Q
 
 QList<QStringList> Parameters(const model::TSimulation& s)
 {
-    const QLocale locale = Locale();
+    const QLocale locale = UngroupedLocale();
     QList<QStringList> rows;
     for (size_t i = 0; i < model::ScrollBarCount; ++i) {
         const auto bar = static_cast<model::TScrollBarId>(i);
@@ -229,7 +219,7 @@ QList<QStringList> Parameters(const model::TSimulation& s)
 QList<QStringList> Figures(const model::TSimulation& s)
 {
     const model::TFieldFigures f = model::FieldFigures(s);
-    const QLocale locale = Locale();
+    const QLocale locale = UngroupedLocale();
     return {
         {QCoreApplication::translate("TWorksheet", "Märkte"), locale.toString(f.Markets)},
         {QCoreApplication::translate("TWorksheet", "Mögliche Nutzungsstandorte (Zellen)"), locale.toString(f.UsableSites)},

@@ -22,7 +22,7 @@ struct TWorksheetRows {
 };
 
 // The recorded rows as the worksheet's table shows them: the columns' captions
-// and the values as the window's table writes them.
+// and the values in the engine's text of a measurement (model::MeasurementText).
 TWorksheetRows WorksheetRows(const model::TMeasurements& rows);
 
 struct TWorksheetInfo {

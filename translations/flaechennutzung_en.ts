@@ -1088,10 +1088,6 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <source>Die Werte der Zelle unter dem Mauszeiger oder unter dem Fadenkreuz.</source>
         <translation>The values of the cell under the mouse pointer or under the cross-hair.</translation>
     </message>
-    <message>
-        <source>Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.</source>
-        <translation>There are already %1 markets; a setup cannot hold more.</translation>
-    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -1712,10 +1708,6 @@ Check boxes: %2
     <message>
         <source>Sprache:</source>
         <translation>Language:</translation>
-    </message>
-    <message>
-        <source>Das Bild „%1“ kann nicht geladen werden: %2</source>
-        <translation>The picture “%1” cannot be loaded: %2</translation>
     </message>
     <message>
         <source>Die Datei wurde nicht gefunden (%1).</source>

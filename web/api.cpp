@@ -98,22 +98,21 @@ void fl_run(int command) { Page().Session.Run(static_cast<model::TCommand>(comma
 int fl_paused() { return Page().Session.Paused(); }
 
 // The pointer over the drawing area and a click there; the keyboard's
-// cross-hair. Placing: 1 placed, 0 the session holds the most markets it may.
+// cross-hair. Placing: 1 placed, 0 the session holds the most markets it may
+// (fl_markets_full_text says so).
 void fl_mouse_move(int x, int y) { Page().Session.MovePointer(x, y); }
 int fl_click() { return Page().Session.PlaceMarket() == model::TPlaced::Placed; }
 int fl_move_cross_hair(int dx, int dy) { return Page().Session.MoveCrossHair(dx, dy); }
 int fl_cross_hair_x() { return Page().Session.CrossHair().X; }
 int fl_cross_hair_y() { return Page().Session.CrossHair().Y; }
 int fl_click_at_cross_hair() { return Page().Session.PlaceMarketAtCrossHair() == model::TPlaced::Placed; }
-int fl_max_markets() { return model::MaxMarkets; }
+const char* fl_markets_full_text() { return Held(model::MarketsFullText(PageTranslate)); }
 
 int fl_market_count() { return Simulation().Markets().Count(); }
 const char* fl_market_count_text() { return Held(model::FormatInteger(Simulation().Markets().Count())); }
 double fl_frame_count() { return static_cast<double>(Simulation().FrameCount()); }
 
-// The frame cycle: whether a frame is due at all (running, or a single step),
-// and whether it can paint anything new; one frame.
-int fl_frame_due() { return Page().Session.FrameDue(); }
+// The frame cycle: whether a frame can paint anything new; one frame.
 int fl_frame_needed() { return Page().Session.FrameNeeded(); }
 void fl_frame() { Page().Session.Frame(); }
 
@@ -136,11 +135,7 @@ int fl_field_first() { return Page().Field.FirstRow(); }
 int fl_field_last() { return Page().Field.LastRow(); }
 int fl_field_left() { return Page().Field.LeftColumn(); }
 int fl_field_right() { return Page().Field.RightColumn(); }
-int fl_field_width() { return Simulation().Area().Width; }
-int fl_field_height() { return Simulation().Area().Height; }
 const uint32_t* fl_graph_rgba(int graph) { return Page().Graphs[static_cast<size_t>(graph)].Rgba(); }
-// Whether anything has been painted on the drawing area yet.
-int fl_field_painted() { return Simulation().Picture() != nullptr; }
 
 // A graph's picture file, as fetched under `name`: the graph shows it at once.
 // An empty text when it is taken, else the message that says why not.
@@ -151,6 +146,11 @@ const char* fl_load_graph_picture(int graph, const char* name, const uint8_t* da
         return Held(model::PictureProblemText(name, model::BmpProblemText(result.Problem, PageTranslate), PageTranslate));
     Simulation().SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
     return Held({});
+}
+// The message for a picture the page could not fetch, for the reason given.
+const char* fl_picture_problem(const char* name, const char* reason)
+{
+    return Held(model::PictureProblemText(name, reason, PageTranslate));
 }
 
 // The exports, as UTF-8 text valid until the next call.

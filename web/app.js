@@ -18,7 +18,19 @@
 })();
 
 function flaecheStart(api, byId, files) {
+    // Texts and bytes to and from the module, for every part of the page.
     const text = (ptr) => api.UTF8ToString(ptr);
+    const cString = (value) => {
+        const size = api.lengthBytesUTF8(value) + 1;
+        const ptr = api._malloc(size);
+        api.stringToUTF8(value, ptr, size);
+        return ptr;
+    };
+    const heap = (bytes) => {
+        const ptr = api._malloc(Math.max(bytes.length, 1));
+        api.HEAPU8.set(bytes, ptr);
+        return ptr;
+    };
     // The graph pictures in the page's language (versioned through `files`).
     const graphFiles = (language) => ["Graph", "Graph2", "Graph3"].map((stem) => `${stem}${language === "en" ? "-en" : ""}.bmp`);
     const GRAPHS = ["Graph1", "Graph2", "Graph3"];
@@ -36,8 +48,7 @@ function flaecheStart(api, byId, files) {
         const parts = new Intl.NumberFormat(FlaecheBoot.language()).formatToParts(0.5);
         decimal = parts.find((p) => p.type === "decimal")?.value ?? ".";
         if (separatorPtr) api._free(separatorPtr);
-        separatorPtr = api._malloc(api.lengthBytesUTF8(decimal) + 1);
-        api.stringToUTF8(decimal, separatorPtr, api.lengthBytesUTF8(decimal) + 1);
+        separatorPtr = cString(decimal);
     }
     useSeparator();
 
@@ -205,8 +216,7 @@ function flaecheStart(api, byId, files) {
                 Math.floor((event.clientY - r.top) * field.height / r.height)];
     }
     function placed(ok) {
-        const full = qsTranslate("TMovePlate", "Es gibt schon %1 Märkte; mehr kann ein Setup nicht aufnehmen.");
-        if (!ok) say(formatText(full, api._fl_max_markets()));
+        if (!ok) say(text(api._fl_markets_full_text()));
         else lesson.marketsChanged();
         presentAll();
         showCount();
@@ -276,25 +286,19 @@ function flaecheStart(api, byId, files) {
     });
 
     // The parts of the page beside the designed window.
-    const cString = (value) => {
-        const size = api.lengthBytesUTF8(value) + 1;
-        const ptr = api._malloc(size);
-        api.stringToUTF8(value, ptr, size);
-        return ptr;
-    };
-    const fileActions = FlaecheFiles.start(api, () => refresh(), say);
     const page = {
-        api, text, cString, say, commands, control, ignored, changed,
+        api, text, cString, heap, say, commands, control, ignored, changed,
         table: () => table,
         separatorPtr: () => separatorPtr,
         locale: () => FlaecheBoot.language(),
         rate: () => cycle.rate,
         pixel,
-        download: fileActions.download,
-        setupText: fileActions.setupText,
         run,
         opened: () => refresh(),
     };
+    const fileActions = FlaecheFiles.start(page);
+    page.download = fileActions.download;
+    page.setupText = fileActions.setupText;
     const view = FlaecheView.start(page);
     page.panels = view.panels;
     const lesson = FlaecheLesson.start(page);
@@ -324,11 +328,9 @@ function flaecheStart(api, byId, files) {
             ShowMeasurements: qsTranslate("TMeasurementWindow", "Messreihe…"),
             CopyLink: qsTranslate("TLinkActions", "Link kopieren"),
         };
-        const keys = { SaveSetup: "S", OpenSetup: "O", ExportPicture: "E", ExportCells: "D" };
         for (const [id, caption] of Object.entries(own)) {
             byId(id).textContent = caption;
             byId(`Menu_${id}`).textContent = caption;
-            if (keys[id]) byId(id).setAttribute("aria-keyshortcuts", `Control+${keys[id]}`);
         }
         const measurementsCsv = qsTranslate("TWeb", "Messreihe als CSV");
         byId("Menu_ExportMeasurements").textContent = measurementsCsv;
@@ -393,7 +395,6 @@ function flaecheStart(api, byId, files) {
         byId(GRAPHS[i]).after(shown);
         Object.assign(shown.style, { left: byId(GRAPHS[i]).style.left, top: byId(GRAPHS[i]).style.top });
     }
-    const notLoaded = qsTranslate("TWeb", "Das Bild „%1“ kann nicht geladen werden: %2");
     const fetched = new Map();
     function loadPictures(lang) {
         const pictures = graphFiles(lang).map((file, i) => {
@@ -406,15 +407,18 @@ function flaecheStart(api, byId, files) {
             return fetched.get(file).then((buffer) => {
                 if (FlaecheBoot.language() !== lang) return; // another language was chosen meanwhile
                 const bytes = new Uint8Array(buffer);
-                const ptr = api._malloc(Math.max(bytes.length, 1));
-                api.HEAPU8.set(bytes, ptr);
+                const ptr = heap(bytes);
                 const namePtr = cString(file);
                 showProblem(i, text(api._fl_load_graph_picture(i, namePtr, ptr, bytes.length)));
                 api._free(namePtr);
                 api._free(ptr);
             }, (e) => {
                 fetched.delete(file); // tried again with the next change of language
-                showProblem(i, formatText(notLoaded, file, formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message)));
+                const namePtr = cString(file);
+                const reasonPtr = cString(formatText(qsTranslate("TWeb", "Die Datei wurde nicht gefunden (%1)."), e.message));
+                showProblem(i, text(api._fl_picture_problem(namePtr, reasonPtr)));
+                api._free(namePtr);
+                api._free(reasonPtr);
             });
         });
         return Promise.all(pictures).then(() => {

@@ -142,7 +142,6 @@ void Root(std::string& out, const model::TTranslate& wording)
                 R"(,"Step":)" + std::to_string(static_cast<int>(model::TCommand::Step)) +
                 R"(,"ClearMarkets":)" + std::to_string(static_cast<int>(model::TCommand::ClearMarkets)) +
                 R"(,"ReverseAttraction":)" + std::to_string(static_cast<int>(model::TCommand::ReverseAttraction)) +
-                R"(,"ToggleMotion":)" + std::to_string(static_cast<int>(model::TCommand::ToggleMotion)) +
                 R"(,"ResetParameters":)" + std::to_string(static_cast<int>(model::TCommand::ResetParameters)) + "}";
     std::string& list = root.Key("controls");
     list += '[';

@@ -17,19 +17,13 @@ const FlaecheFiles = (() => {
         setTimeout(() => URL.revokeObjectURL(url), 10000);
     }
 
-    // api: the module; opened(): the session changed as a whole; say(text, ok): the message line.
-    function start(api, opened, say) {
-        const text = (ptr) => api.UTF8ToString(ptr);
+    // page: { api, text, cString, heap, opened() (the session changed as a whole), say(text, ok) }
+    function start(page) {
+        const { api, text, cString, heap, say } = page;
         const csv = (body) => new Blob([body], { type: "text/csv;charset=utf-8" });
 
         // Setups: the model reads and writes the file; its messages name the
         // file and come worded in the page's language.
-        function cString(value) {
-            const size = api.lengthBytesUTF8(value) + 1;
-            const ptr = api._malloc(size);
-            api.stringToUTF8(value, ptr, size);
-            return ptr;
-        }
         const setupText = () => text(api._fl_setup_text());
         // The model's message for a file, or "" when there is none.
         function modelMessage(name, ask) {
@@ -43,13 +37,12 @@ const FlaecheFiles = (() => {
         // session as it was. The message, or "" when opened.
         function openSetup(name, bytes) {
             const problem = modelMessage(name, (namePtr) => {
-                const ptr = api._malloc(Math.max(bytes.length, 1));
-                api.HEAPU8.set(bytes, ptr);
+                const ptr = heap(bytes);
                 const result = api._fl_open_setup(ptr, bytes.length, namePtr);
                 api._free(ptr);
                 return result;
             });
-            if (!problem) opened();
+            if (!problem) page.opened();
             return problem;
         }
 
@@ -87,7 +80,7 @@ const FlaecheFiles = (() => {
             actions[id]();
         });
 
-        return { setupText, openSetup, actions, download };
+        return { setupText, actions, download };
     }
 
     return { start };

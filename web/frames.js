@@ -11,7 +11,6 @@ class FlaecheFrames {
         this.rate = 60; // frames per second; 0: as fast as the machine allows
         this.last = -Infinity;
         this.scheduled = false;
-        this.timer = 0;
         this.animationFrames = 0; // callbacks, for the page's tests
         this.busy = 0; // milliseconds spent in frames, of them in the model's, and their count
         this.modelBusy = 0;
@@ -32,7 +31,7 @@ class FlaecheFrames {
         this.scheduled = true;
         const wait = this.rate ? this.last + 1000 / this.rate - performance.now() : 0;
         // Long waits sleep on a timer, not on a callback per display frame.
-        if (wait > 20) this.timer = setTimeout(() => requestAnimationFrame(this.tick), wait - 12);
+        if (wait > 20) setTimeout(() => requestAnimationFrame(this.tick), wait - 12);
         else requestAnimationFrame(this.tick);
     }
 

@@ -104,7 +104,7 @@ const FlaecheLayout = (() => {
         return out;
     }
 
-    // Builds the controls into the client area; the table's rows by name.
+    // Builds the controls into the client area; its elements by name.
     function build(table, client) {
         const rows = new Map(table.controls.map((c) => [c.name, c]));
         const elements = new Map();
@@ -133,7 +133,7 @@ const FlaecheLayout = (() => {
         // The element that takes input: a check box's box, else the control itself.
         const control = (name) => (rows.get(name)?.kind === "CheckBox" ? elements.get(name).querySelector("input")
                                                                          : elements.get(name));
-        return { rows, elements, control };
+        return { elements, control };
     }
 
     // The texts of the table, in the page's language. Each control's

@@ -234,7 +234,6 @@ const FlaecheLesson = (() => {
             crossHairMoved,
             marketsChanged,
             rowsChanged,
-            describe,
             words: () => { describe(); if (!panel.hidden) show(); },
             // The table and the chart filled for printing: whether there are rows.
             printRows: () => { show(); return data.rows.length > 0; },

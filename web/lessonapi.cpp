@@ -67,7 +67,6 @@ const char* fl_field_description(int crossHair, const char* decimalSeparator)
 // (fl_measurements_full_text says so).
 int fl_record() { return PageSession().RecordMeasurement() == model::TRecorded::Recorded; }
 const char* fl_measurements_full_text() { return Held(model::MeasurementsFullText(PageTranslate)); }
-int fl_measurement_count() { return static_cast<int>(PageSession().Measurements().size()); }
 void fl_delete_measurements(int first, int count)
 {
     const size_t rows = PageSession().Measurements().size();

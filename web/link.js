@@ -36,15 +36,10 @@ const FlaecheLink = (() => {
         return pump();
     }
 
-    // page: { api, text, cString, say(text, ok), opened() }
+    // page: { api, text, cString, heap, say(text, ok), opened() }
     function start(page) {
-        const { api, text } = page;
+        const { api, text, heap } = page;
         const field = byId("LinkField");
-        const heap = (bytes) => {
-            const ptr = api._malloc(Math.max(bytes.length, 1));
-            api.HEAPU8.set(bytes, ptr);
-            return ptr;
-        };
 
         let lastOpened = null; // the fragment opened or made last
         function showInField(link) {

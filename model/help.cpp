@@ -83,7 +83,7 @@ private:
         };
         const TShown shown[] = {
             {{.Distanz = true}, TFieldView::Designed},  {{.ProdKost = true}, TFieldView::Designed},
-            {{.BidPrice = true}, TFieldView::Designed}, {{.Umsatz = true}, TFieldView::Designed},
+            {{.BidPrice = true}, TFieldView::Designed}, {{.BidPrice = false, .Umsatz = true}, TFieldView::Designed},
             {{}, TFieldView::LandPrice},
         };
         std::string rows;

@@ -1,6 +1,7 @@
 // The legend: the display that colours the field, its scale in the cells' own
 // colours, the value at a market for the present parameters, and the colours
 // drawn over the display.
+#include "help.h"
 #include "legend.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,22 @@ TEST(Legend, TheColoursOverTheDisplay)
     s.SetTicked(TCheckBoxId::cb_nutzSto, false);
     s.SetTicked(TCheckBoxId::cb_bidPrice, false);
     EXPECT_EQ(colours(), (std::vector<TColor>{clBlack, clMoneyGreen, clRed}));
+}
+
+// The help's table of colours has the legend of each display once, in the
+// order in which one wins over another.
+TEST(Legend, TheHelpListsEachDisplayOnce)
+{
+    const std::string help = HelpHtml([](const char*, const char* text) { return std::string(text); },
+                                      [](std::string_view key) { return std::string(key); });
+    size_t at = 0;
+    for (const char* note : {"schwarz ab 510 Pixeln", "schwarz ab 255", "volles Grün ab 85", "volles Gelb ab 128",
+                             "schwarz bei 1 und darunter"}) {
+        const size_t found = help.find(note, at);
+        ASSERT_NE(found, std::string::npos) << note;
+        at = found + 1;
+    }
+    EXPECT_EQ(help.find("volles Grün ab 85", help.find("volles Grün ab 85") + 1), std::string::npos);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { launch, openPage, serve, Session } from "./browser.mjs";
 
 const site = process.env.FLAECHE_SITE;
@@ -274,7 +275,7 @@ test("the server sends the compressed copies and cache headers", async () => {
             probe.close(() => resolve(port));
         });
     });
-    const python = spawn("/usr/bin/python3", [join(import.meta.dirname, "../../web/tools/serve.py"), site, String(port)], { stdio: "ignore" });
+    const python = spawn("/usr/bin/python3", [fileURLToPath(new URL("../../web/tools/serve.py", import.meta.url)), site, String(port)], { stdio: "ignore" });
     try {
         const get = async (path, encoding) => {
             for (let i = 0; ; ++i) {

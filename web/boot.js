@@ -11,10 +11,21 @@
         return LANGUAGES.indexOf(code) >= 0 ? code : null;
     }
 
+    // The value of ?lang=, or null when there is none or it is no text
+    // (a stray "%" or bytes that are no UTF-8, as "%ff").
+    function askedLanguage() {
+        var match = /[?&]lang=([^&#]*)/.exec(location.search);
+        if (!match) return null;
+        try {
+            return decodeURIComponent(match[1]);
+        } catch (e) {
+            return null;
+        }
+    }
+
     // ?lang= first, then the browser's languages in their order; German otherwise.
     function chosenLanguage() {
-        var match = /[?&]lang=([^&#]*)/.exec(location.search);
-        var asked = match && supported(decodeURIComponent(match[1]));
+        var asked = supported(askedLanguage());
         if (asked) return asked;
         var wanted = navigator.languages || [navigator.language];
         for (var i = 0; i < wanted.length; ++i) {

@@ -128,6 +128,26 @@ test("English in an English browser and on request; German on request; the switc
     }
 });
 
+test("a malformed ?lang= is ignored: the page starts in the browser's language and works", async () => {
+    const cases = [
+        ["%ff", "en-US", "en", "Markets:"],
+        ["%", "en-US", "en", "Markets:"],
+        ["de%", "en-US", "en", "Markets:"], // no German for a "de" that is cut short
+        ["%E4", "de-DE", "de", "Anzahl Märkte:"],
+    ];
+    for (const [value, language, lang, count] of cases) {
+        const { page, errors } = await openPage(chromium.browser, `${server.url}?lang=${value}`, undefined, { language });
+        try {
+            assert.deepEqual([await page.$eval("html", (e) => e.lang), await text(page, "Label1")], [lang, count], value);
+            await new Session(page).click(200, 150);
+            assert.equal(await text(page, "Label2"), "1", value);
+            assert.deepEqual(errors, [], value);
+        } finally {
+            await page.close();
+        }
+    }
+});
+
 test("a finger: a tap places a market, a swipe pushes the pointer and leaves the page where it is", async () => {
     const { page, errors } = await openPage(chromium.browser, server.url, undefined,
                                             { viewport: { width: 768, height: 1024, hasTouch: true, isMobile: true } });

@@ -12,7 +12,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
 )
-web=(emscripten python3 fonts-wine nlohmann-json3-dev fonttools python3-brotli terser)
+web=(emscripten python3 fonts-wine nlohmann-json3-dev fonttools python3-brotli esbuild)
 if [ "${1:-}" = "--web" ]; then
     packages=(cmake "${web[@]}")
 elif [ "${1:-}" = "--tests" ]; then

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +41,6 @@ struct TPage {
     TShownPixels Field{Session.Simulation().Area().Width, Session.Simulation().Area().Height};
     std::array<TShownPixels, GraphCount> Graphs{GraphPixels(TControlId::Graph1), GraphPixels(TControlId::Graph2),
                                                  GraphPixels(TControlId::Graph3)};
-    std::string Text;
 };
 
 TPage& Page()
@@ -50,7 +51,7 @@ TPage& Page()
 
 model::TSimulation& Simulation() { return Page().Session.Simulation(); }
 
-// A message for the page, valid until the next text.
+// A message for the page.
 const char* Message(const char* fileName, const model::TSetupProblem& problem)
 {
     return Held(model::SetupFileMessage(fileName, problem, PageTranslate));
@@ -60,15 +61,17 @@ const char* Message(const char* fileName, const model::TSetupProblem& problem)
 
 model::TSession& PageSession() { return Page().Session; }
 
-const char* Held(std::string text)
+const char* Held(const std::string& text)
 {
-    Page().Text = std::move(text);
-    return Page().Text.c_str();
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (!copy) std::abort(); // as a string that cannot grow does
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
 extern "C" {
 
-// The control table, worded through Module.translate: valid until the next text.
+// The control table, worded through Module.translate.
 const char* fl_controls() { return Held(ControlsJson(PageTranslate)); }
 
 // The simulation's scroll bars and check boxes, by their index in the model.
@@ -153,7 +156,7 @@ const char* fl_picture_problem(const char* name, const char* reason)
     return Held(model::PictureProblemText(name, reason, PageTranslate));
 }
 
-// The exports, as UTF-8 text valid until the next call.
+// The exports, as UTF-8 text.
 const char* fl_cells_csv() { return Held(model::CellsCsv(Simulation())); }
 const char* fl_curves_csv() { return Held(model::CurvesCsv(Simulation())); }
 
@@ -179,7 +182,7 @@ const char* fl_open_setup(const char* bytes, int size, const char* fileName)
 }
 
 // The session's situation, its measurements included, as the file's text
-// (UTF-8; version 2 with measurements), valid until the next text.
+// (UTF-8; version 2 with measurements).
 const char* fl_setup_text() { return Held(model::WriteSituation(Page().Session.Situation())); }
 
 } // extern "C"

@@ -1,7 +1,8 @@
 // The first script of the page, in the oldest JavaScript: it chooses the
 // page's language, words its texts, and says in plain words when the program
-// cannot run here (opened as a file, a browser without WebAssembly, the
-// module missing or broken), so that no empty controls stand without a word.
+// cannot run here (opened as a file, a browser without WebAssembly or without
+// modules, the module missing or broken), so that no empty controls stand
+// without a word. The page's modules find what it chose in FlaecheBoot (words.js).
 (function () {
     "use strict";
     var LANGUAGES = ["de", "en"];
@@ -39,20 +40,14 @@
     var texts = window.FlaecheTexts || {};
 
     // A German text of the page or the engine in the page's language.
-    window.qsTranslate = function (context, text) {
+    function qsTranslate(context, text) {
         var table = texts[language];
         var worded = table && table[context + "\u0004" + text];
         return worded || text;
-    };
-    // %1 to %9 replaced at once, as the engine's FormatText does.
-    window.formatText = function (pattern) {
-        var args = arguments;
-        return pattern.replace(/%([1-9])/g, function (whole, n) {
-            return Number(n) < args.length ? String(args[Number(n)]) : whole;
-        });
-    };
+    }
 
     var ready = false;
+    var ok = true;
     var failure = document.getElementById("Failure");
 
     function fail(text) {
@@ -62,29 +57,39 @@
         document.documentElement.className += " failed";
     }
 
+    function tooOld() {
+        fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
+    }
+
+    document.documentElement.lang = language;
+
+    if (location.protocol === "file:") {
+        fail(qsTranslate("TWeb", "Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/."));
+        ok = false;
+    } else if (typeof WebAssembly !== "object" || typeof Promise !== "function" || typeof fetch !== "function") {
+        fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
+        ok = false;
+    } else if (!("noModule" in document.createElement("script"))) {
+        // A browser without modules skips the page's scripts without a word.
+        tooOld();
+        ok = false;
+    } else {
+        // A later script this browser cannot read.
+        window.addEventListener("error", function (event) {
+            if (event.error instanceof SyntaxError || /SyntaxError/.test(String(event.message))) tooOld();
+        });
+    }
+
+    // What the page's modules take over, made once.
     window.FlaecheBoot = {
+        ok: ok,
         language: function () { return language; },
         setLanguage: function (code) {
             language = supported(code) || "de";
             document.documentElement.lang = language;
         },
+        translate: qsTranslate,
         fail: fail,
         ready: function () { ready = true; },
-        ok: true,
     };
-    document.documentElement.lang = language;
-
-    if (location.protocol === "file:") {
-        fail(qsTranslate("TWeb", "Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/."));
-        window.FlaecheBoot.ok = false;
-    } else if (typeof WebAssembly !== "object" || typeof Promise !== "function" || typeof fetch !== "function") {
-        fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er kennt kein WebAssembly. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
-        window.FlaecheBoot.ok = false;
-    } else {
-        // A later script this browser cannot read.
-        window.addEventListener("error", function (event) {
-            if (event.error instanceof SyntaxError || /SyntaxError/.test(String(event.message)))
-                fail(qsTranslate("TWeb", "Dieser Browser kann das Modell nicht ausführen: Er ist zu alt. Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari)."));
-        });
-    }
 })();

@@ -1,12 +1,15 @@
 // The designed layout, 1:1 in CSS pixels, scaled as a whole: "fit" makes the
 // block as large as the viewport allows (a portrait tablet gets it across its
 // width), a zoom step scales it by that much and the page scrolls.
-"use strict";
+import { qsTranslate } from "./words.js";
 
-const FlaecheFit = (() => {
+// The zoom choice: "fit" and the engine's steps, kept across visits. Its
+// apply() lays the block out anew, scale() is the block's scale now.
+export function startFit(zoomSteps, choice) {
+    const block = document.getElementById("block");
+    const stage = document.getElementById("stage");
     let setting = "fit";
     let scale = 1;
-    let block, stage;
 
     function apply() {
         const width = block.offsetWidth, height = block.offsetHeight;
@@ -24,37 +27,32 @@ const FlaecheFit = (() => {
         document.documentElement.classList.toggle("shrunk", scale < 1);
     }
 
-    // The zoom choice: "fit" and the engine's steps, kept across visits.
-    function start(zoomSteps, choice) {
-        block = document.getElementById("block");
-        stage = document.getElementById("stage");
-        // The browser may refuse storage (private windows of some): the choice then lasts the visit.
-        const store = { get: () => { try { return localStorage.getItem("flaeche-zoom"); } catch (e) { return null; } },
-                        set: (v) => { try { localStorage.setItem("flaeche-zoom", v); } catch (e) { /* kept for the visit */ } } };
-        const stored = store.get();
-        if (stored && (stored === "fit" || zoomSteps.includes(Number(stored)))) setting = stored;
-        choice.replaceChildren(...["fit", ...zoomSteps].map((step) => {
-            const option = document.createElement("option");
-            option.value = String(step);
-            return option;
-        }));
-        choice.value = setting;
-        choice.addEventListener("change", () => {
-            setting = choice.value;
-            store.set(setting);
-            apply();
-        });
-        window.addEventListener("resize", apply);
-        new ResizeObserver(apply).observe(block); // a longer message, another language
+    // The browser may refuse storage (private windows of some): the choice then lasts the visit.
+    const store = { get: () => { try { return localStorage.getItem("flaeche-zoom"); } catch (e) { return null; } },
+                    set: (v) => { try { localStorage.setItem("flaeche-zoom", v); } catch (e) { /* kept for the visit */ } } };
+    const stored = store.get();
+    if (stored && (stored === "fit" || zoomSteps.includes(Number(stored)))) setting = stored;
+    choice.replaceChildren(...["fit", ...zoomSteps].map((step) => {
+        const option = document.createElement("option");
+        option.value = String(step);
+        return option;
+    }));
+    choice.value = setting;
+    choice.addEventListener("change", () => {
+        setting = choice.value;
+        store.set(setting);
         apply();
-    }
+    });
+    window.addEventListener("resize", apply);
+    new ResizeObserver(apply).observe(block); // a longer message, another language
+    apply();
 
-    // The options' texts in the page's language.
-    function words(choice, locale) {
-        const percent = new Intl.NumberFormat(locale, { style: "percent" });
-        for (const option of choice.options)
-            option.textContent = option.value === "fit" ? qsTranslate("TWeb", "Anpassen") : percent.format(Number(option.value) / 100);
-    }
+    return { apply, scale: () => scale };
+}
 
-    return { start, words, apply, scale: () => scale };
-})();
+// The zoom options' texts in the page's language.
+export function wordZoom(choice, locale) {
+    const percent = new Intl.NumberFormat(locale, { style: "percent" });
+    for (const option of choice.options)
+        option.textContent = option.value === "fit" ? qsTranslate("TWeb", "Anpassen") : percent.format(Number(option.value) / 100);
+}

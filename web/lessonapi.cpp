@@ -133,7 +133,7 @@ const char* fl_link_payload() { return payload.data(); }
 const char* fl_inflate_problem(int tooLarge)
 {
     Refused({tooLarge ? model::TLinkProblemKind::TooLarge : model::TLinkProblemKind::Corrupt});
-    return problem.c_str();
+    return Held(problem);
 }
 
 // Opens the inflated text of a link: the session takes the situation whole, or
@@ -148,6 +148,6 @@ int fl_open_link_text(const char* text, int size)
     PageSession().Open(std::get<model::TSituation>(read));
     return 1;
 }
-const char* fl_link_problem() { return problem.c_str(); }
+const char* fl_link_problem() { return Held(problem); }
 
 } // extern "C"

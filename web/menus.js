@@ -2,15 +2,16 @@
 // touch, the menu key) and the "Ansicht" menu (its button, or its entry in the
 // context menu). Arrows move in a menu, Enter takes an entry, Escape and Tab
 // close it; a click elsewhere closes it too.
-"use strict";
+import { byId } from "./dom.js";
 
-const FlaecheMenus = (() => {
-    const byId = (id) => document.getElementById(id);
+const menus = () => [...document.querySelectorAll("[role=menu]")];
+const items = (menu) => [...menu.querySelectorAll("[role^=menuitem]")].filter((item) => !item.hidden);
+export const anyMenuOpen = () => menus().some((menu) => !menu.hidden);
+
+// actions: what each entry's data-action does; refreshView() ticks the view
+// menu's entries; fit: the block's scale (fit.js).
+export function startMenus(actions, refreshView, fit) {
     let returnTo = null; // what has the focus again when a menu closes
-
-    const menus = () => [...document.querySelectorAll("[role=menu]")];
-    const items = (menu) => [...menu.querySelectorAll("[role^=menuitem]")].filter((item) => !item.hidden);
-    const anyOpen = () => menus().some((menu) => !menu.hidden);
 
     function close(refocus) {
         for (const menu of menus()) menu.hidden = true;
@@ -22,7 +23,7 @@ const FlaecheMenus = (() => {
         close(false);
         before?.();
         const block = byId("block").getBoundingClientRect();
-        const scale = FlaecheFit.scale();
+        const scale = fit.scale();
         menu.style.left = `${(x - block.left) / scale}px`;
         menu.style.top = `${(y - block.top) / scale}px`;
         menu.hidden = false;
@@ -30,52 +31,49 @@ const FlaecheMenus = (() => {
         items(menu)[0].focus();
     }
 
-    // actions: what each entry's data-action does; refreshView() ticks the view menu's entries.
-    function start(actions, refreshView) {
-        const area = byId("ImagePaint");
-        const context = byId("Menu"), view = byId("ViewMenu");
-        area.addEventListener("contextmenu", (event) => {
-            event.preventDefault();
-            show(context, event.clientX, event.clientY, area);
-        });
-        const viewButton = byId("ViewButton");
-        const openView = (x, y, from) => show(view, x, y, from, refreshView);
-        viewButton.addEventListener("click", () => {
-            const r = viewButton.getBoundingClientRect();
-            openView(r.left, r.bottom, viewButton);
-        });
-        actions.ViewMenu = () => {
-            const r = context.getBoundingClientRect();
-            openView(r.left, r.top, returnTo);
-        };
-        for (const menu of menus()) {
-            for (const item of items(menu)) {
-                item.addEventListener("click", () => {
-                    const action = item.dataset.action;
-                    close(action !== "ViewMenu");
-                    actions[action]();
-                });
-            }
-            menu.addEventListener("keydown", (event) => {
-                const list = items(menu);
-                const at = list.indexOf(document.activeElement);
-                if (event.key === "Escape" || event.key === "Tab") {
-                    event.preventDefault();
-                    close(true);
-                } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
-                    event.preventDefault();
-                    list[(at + (event.key === "ArrowDown" ? 1 : list.length - 1)) % list.length].focus();
-                } else if (event.key === "Home" || event.key === "End") {
-                    event.preventDefault();
-                    list[event.key === "Home" ? 0 : list.length - 1].focus();
-                }
-                event.stopPropagation();
+    const area = byId("ImagePaint");
+    const context = byId("Menu"), view = byId("ViewMenu");
+    area.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        show(context, event.clientX, event.clientY, area);
+    });
+    const viewButton = byId("ViewButton");
+    const openView = (x, y, from) => show(view, x, y, from, refreshView);
+    viewButton.addEventListener("click", () => {
+        const r = viewButton.getBoundingClientRect();
+        openView(r.left, r.bottom, viewButton);
+    });
+    // The context menu's "Ansicht" entry opens that menu where it stood.
+    const viewFromContext = () => {
+        const r = context.getBoundingClientRect();
+        openView(r.left, r.top, returnTo);
+    };
+    for (const menu of menus()) {
+        for (const item of items(menu)) {
+            item.addEventListener("click", () => {
+                const action = item.dataset.action;
+                close(action !== "ViewMenu");
+                if (action === "ViewMenu") viewFromContext();
+                else actions[action]();
             });
         }
-        document.addEventListener("pointerdown", (event) => {
-            if (!menus().some((menu) => menu.contains(event.target)) && event.target !== viewButton) close(false);
+        menu.addEventListener("keydown", (event) => {
+            const list = items(menu);
+            const at = list.indexOf(document.activeElement);
+            if (event.key === "Escape" || event.key === "Tab") {
+                event.preventDefault();
+                close(true);
+            } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+                event.preventDefault();
+                list[(at + (event.key === "ArrowDown" ? 1 : list.length - 1)) % list.length].focus();
+            } else if (event.key === "Home" || event.key === "End") {
+                event.preventDefault();
+                list[event.key === "Home" ? 0 : list.length - 1].focus();
+            }
+            event.stopPropagation();
         });
     }
-
-    return { start, anyOpen };
-})();
+    document.addEventListener("pointerdown", (event) => {
+        if (!menus().some((menu) => menu.contains(event.target)) && event.target !== viewButton) close(false);
+    });
+}

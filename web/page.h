@@ -1,5 +1,5 @@
-// What the parts of the page's C API share: the one session, and the text
-// handed to the page, valid until the next one.
+// What the parts of the page's C API share: the one session, and the way
+// every text goes to the page.
 #pragma once
 
 #include "session.h"
@@ -7,4 +7,6 @@
 #include <string>
 
 model::TSession& PageSession();
-const char* Held(std::string text);
+// The text as an allocation of its own in the module's memory (malloc), which
+// the page frees: its wrapper (engine.js) reads and frees it at once.
+const char* Held(const std::string& text);

@@ -103,6 +103,6 @@ int fl_entered_position(int bar, const char* text, const char* decimalSeparator)
     entryProblem = model::EntryProblemText(std::get<model::TEntryProblem>(entered), PageTranslate);
     return -1;
 }
-const char* fl_entry_problem() { return entryProblem.c_str(); }
+const char* fl_entry_problem() { return Held(entryProblem); }
 
 } // extern "C"

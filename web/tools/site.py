@@ -5,9 +5,9 @@ server may keep it cached for good), every reference to it is rewritten, the
 service worker learns the list and the version, and each file is also written
 compressed beside itself (.gz, and .br where Python has brotli).
 
-Scripts are made smaller with terser (Debian's package) when it is given.
+Scripts are made smaller with esbuild (Debian's package).
 
-    site.py STAGE OUT [TERSER]
+    site.py STAGE OUT ESBUILD
 """
 import gzip
 import hashlib
@@ -28,8 +28,12 @@ except ImportError:  # the page works without; servers then send gzip
 FIXED = {"index.html", "manifest.webmanifest", "sw.js"}
 # Text files whose references are rewritten, in an order in which each one's
 # references are hashed before it.
-TEXTS = ["texts.js", "boot.js", "layout.js", "frames.js", "fit.js", "snapshot.js", "files.js",
-         "menus.js", "chart.js", "lesson.js", "link.js", "view.js", "flaechennutzung.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
+TEXTS = ["texts.js", "boot.js", "app.js", "style.css", "manifest.webmanifest", "index.html", "sw.js"]
+# How each script is made smaller: the texts and the boot script stay in the
+# oldest JavaScript, as any browser must be able to read them; app.js holds
+# the page's modules, bundled.
+MINIFIED = {"texts.js": ["--target=es5"], "boot.js": ["--target=es5"], "sw.js": ["--target=es2020"],
+            "app.js": ["--format=esm", "--target=es2020"]}
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".bmp", ".json", ".webmanifest", ".svg"}
 
 
@@ -45,10 +49,9 @@ def rewrite(text, names):
     return text
 
 
-def minified(script, terser):
-    # Local names shortened, top-level names kept: the page's scripts share them.
-    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
-    run = subprocess.run([terser, "--compress", "--mangle"], input=script, capture_output=True, env=env, check=True)
+def minified(name, script, esbuild):
+    run = subprocess.run([esbuild, "--minify", "--charset=utf8", "--log-level=warning", *MINIFIED[name]],
+                         input=script, stdout=subprocess.PIPE, check=True)
     return run.stdout
 
 
@@ -58,7 +61,7 @@ def replaced(text, old, new):
     return text.replace(old, new)
 
 
-def main(stage, out, terser=None):
+def main(stage, out, esbuild):
     files = sorted(f for f in os.listdir(stage) if os.path.isfile(os.path.join(stage, f)))
     unknown = [f for f in files if f.endswith((".js", ".css", ".html", ".webmanifest")) and f not in TEXTS]
     if unknown:
@@ -79,8 +82,8 @@ def main(stage, out, terser=None):
             version = hashlib.sha256("\n".join(cached).encode() + contents["index.html"]).hexdigest()[:10]
             text = replaced(text, 'const VERSION = "unbuilt";', f"const VERSION = {json.dumps(version)};")
             text = replaced(text, 'const FILES = ["./"];', f"const FILES = {json.dumps(cached)};")
-        if terser and f.endswith(".js"):
-            text = minified(text.encode("utf-8"), terser).decode("utf-8")
+        if f.endswith(".js"):
+            text = minified(f, text.encode("utf-8"), esbuild).decode("utf-8")
         text = rewrite(text, names)
         if f == "index.html":
             # The versioned names for the scripts that fetch files themselves.

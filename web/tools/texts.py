@@ -11,7 +11,8 @@ texts use, for the fonts' subsets.
 Every text the page's scripts mark with qsTranslate must be in the file: a
 text missing there was not taken in by `update_translations` (whose reader of
 JavaScript skips a whole file it cannot parse: no async and await, no object
-spread, no catch without a name).
+spread, no catch without a name; it reads the page's modules without their
+import and export, web/tools/lupdateview.cmake).
 
 The bold font serves the control table's bold labels alone: their
 characters, in every language, go to a file of their own.

@@ -1,0 +1,68 @@
+// The page's own texts beside the control table's, in the page's language:
+// the title, the buttons and menus below the designed window, the panels,
+// the help's frame and the labels of the choices.
+import { byId } from "./dom.js";
+import { qsTranslate } from "./words.js";
+
+export function wordPage() {
+    document.title = qsTranslate("TMovePlate", "Städtisches Flächennutzungsmodell");
+    byId("Title").textContent = document.title;
+    const own = {
+        SaveSetup: qsTranslate("TWeb", "Setup speichern"),
+        OpenSetup: qsTranslate("TWeb", "Setup öffnen …"),
+        ExportPicture: qsTranslate("TWeb", "Zeichenfläche als PNG"),
+        ExportWindow: qsTranslate("TWeb", "Ganzes Fenster als PNG"),
+        ExportCells: qsTranslate("TWeb", "Zellen als CSV"),
+        ExportCurves: qsTranslate("TWeb", "Graphenkurven als CSV"),
+        Record: qsTranslate("TMeasurementWindow", "Messwert aufnehmen"),
+        ShowMeasurements: qsTranslate("TMeasurementWindow", "Messreihe…"),
+        CopyLink: qsTranslate("TLinkActions", "Link kopieren"),
+    };
+    for (const [id, caption] of Object.entries(own)) {
+        byId(id).textContent = caption;
+        byId(`Menu_${id}`).textContent = caption;
+    }
+    const measurementsCsv = qsTranslate("TWeb", "Messreihe als CSV");
+    byId("Menu_ExportMeasurements").textContent = measurementsCsv;
+    byId("ExportMeasurementsPanel").textContent = measurementsCsv;
+    const viewName = qsTranslate("TViewActions", "Ansicht");
+    byId("ViewButton").textContent = `${viewName} ▾`;
+    byId("Menu_ViewMenu").textContent = `${viewName} …`;
+    byId("ViewMenu").setAttribute("aria-label", viewName);
+    const reset = qsTranslate("TViewActions", "Startwerte der Schieberegler");
+    byId("ResetParameters").textContent = reset;
+    const viewEntries = {
+        Legend: qsTranslate("TViewActions", "Legende"),
+        Help: qsTranslate("TViewActions", "Hilfe"),
+        ViewDesigned: qsTranslate("TViewActions", "Anzeigen wie entworfen"),
+        ViewLandPrice: qsTranslate("TViewActions", "Bodenpreis anzeigen"),
+        ViewAffordable: qsTranslate("TViewActions", "Bezahlbare Zone anzeigen (Bid-Preis ≥ Bodenpreis)"),
+        Contrast: qsTranslate("TViewActions", "Nutzungsstandorte in Kontrastfarbe (Cyan)"),
+        Calm: qsTranslate("TViewActions", "Ruhige Bewegung"),
+        ResetParameters: reset,
+        PrintWorksheet: qsTranslate("TWeb", "Arbeitsblatt drucken …"),
+    };
+    for (const [id, caption] of Object.entries(viewEntries)) byId(`View_${id}`).textContent = caption;
+    byId("LegendTitle").textContent = qsTranslate("TLegendWindow", "Legende");
+    byId("MeasurementsTitle").textContent = qsTranslate("TMeasurementWindow", "Messreihe");
+    byId("HelpTitle").textContent = qsTranslate("THelpWindow", "Hilfe");
+    byId("HelpText").setAttribute("aria-label", qsTranslate("THelpWindow", "Hilfe"));
+    byId("HelpText").setAttribute("aria-description", qsTranslate("THelpWindow", "Die Bedienelemente, die Farben, die Tasten und die Formeln des Modells; Escape schließt die Hilfe."));
+    const close = qsTranslate("TWeb", "Schließen");
+    for (const id of ["LegendClose", "MeasurementsClose", "HelpClose"]) byId(id).textContent = close;
+    byId("MeasurementTable").setAttribute("aria-label", qsTranslate("TMeasurementWindow", "Messwerte"));
+    byId("DeleteRows").textContent = qsTranslate("TMeasurementWindow", "Zeilen löschen");
+    byId("DeleteRows").title = qsTranslate("TMeasurementWindow", "Löscht die ausgewählten Zeilen (Entf).");
+    byId("ChartXLabel").textContent = qsTranslate("TMeasurementWindow", "x:");
+    byId("ChartYLabel").textContent = qsTranslate("TMeasurementWindow", "y:");
+    byId("ChartX").title = qsTranslate("TMeasurementWindow", "Die Spalte, die das Diagramm nach rechts aufträgt.");
+    byId("ChartY").title = qsTranslate("TMeasurementWindow", "Die Spalte, die das Diagramm nach oben aufträgt.");
+    byId("LinkField").setAttribute("aria-label", qsTranslate("TLinkActions", "Link zu einer Situation:"));
+    byId("ValueEntry").title = qsTranslate("TValueEditors", "Wert eingeben, Eingabetaste übernimmt, Escape bricht ab.");
+    byId("Files").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
+    byId("Menu").setAttribute("aria-label", qsTranslate("TWeb", "Setups und Exporte"));
+    byId("ZoomLabel").textContent = qsTranslate("TWeb", "Größe:");
+    byId("LanguageLabel").textContent = qsTranslate("TWeb", "Sprache:");
+    // The drawing area is described by the field in words, then by how it is used.
+    byId("ImagePaint").setAttribute("aria-describedby", "FieldWords ImagePaint_Description");
+}

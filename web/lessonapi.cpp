@@ -114,6 +114,14 @@ const char* fl_make_link(const char* pageAddress, const char* deflated, int size
     return Held(std::get<std::string>(made));
 }
 
+// Null when a link of this many characters may be read, the message
+// otherwise: the page asks before it reads its address.
+const char* fl_link_length_problem(double length)
+{
+    if (length <= static_cast<double>(model::MaxLinkLength)) return nullptr;
+    return Held(model::LinkMessage({model::TLinkProblemKind::LinkTooLong, static_cast<size_t>(length)}, PageTranslate));
+}
+
 // The compressed bytes of a link: their count, fl_link_payload() holds them;
 // -1 when the link holds none (fl_link_problem says why).
 int fl_read_link(const char* link)

@@ -4,36 +4,15 @@
 // or, where the browser refuses that, into a field to copy from. An address
 // with "#s=" opens its situation, at the start and whenever the fragment
 // changes; a bad link changes nothing and is named in the engine's words.
+// An address longer than a link may be is refused before it is read.
 import { byId } from "./dom.js";
+import { inflateBounded } from "./inflate.js";
 import { withCtrl } from "./keys.js";
 import { say } from "./message.js";
 import { formatText, qsTranslate } from "./words.js";
 
 function bytesOf(stream) {
     return new Response(stream).arrayBuffer().then((buffer) => new Uint8Array(buffer));
-}
-
-// Inflates at most `limit` bytes: "large" beyond, "corrupt" for anything but one whole stream.
-function inflate(bytes, limit) {
-    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw")).getReader();
-    const chunks = [];
-    let size = 0;
-    const pump = () => reader.read().then(({ done, value }) => {
-        if (done) {
-            const out = new Uint8Array(size);
-            let at = 0;
-            for (const chunk of chunks) { out.set(chunk, at); at += chunk.length; }
-            return out;
-        }
-        size += value.length;
-        if (size > limit) {
-            reader.cancel().catch(() => {});
-            return Promise.reject(new RangeError("large"));
-        }
-        chunks.push(value);
-        return pump();
-    });
-    return pump();
 }
 
 // engine: the C API (engine.js); opened(): the session changed as a whole.
@@ -72,13 +51,19 @@ export function startLink(engine, opened) {
         const fragment = location.hash;
         if (!/[#&]s=/.test(fragment) || fragment === lastOpened) return Promise.resolve();
         lastOpened = fragment;
-        const size = engine.call("read_link", location.href);
+        const address = location.href;
+        const tooLong = engine.text("link_length_problem", address.length);
+        if (tooLong) {
+            say(tooLong);
+            return Promise.resolve();
+        }
+        const size = engine.call("read_link", address);
         if (size < 0) {
             say(engine.text("link_problem"));
             return Promise.resolve();
         }
         const deflated = engine.bytes(engine.call("link_payload"), size);
-        return inflate(deflated, engine.call("max_setup_size")).then((setup) => {
+        return inflateBounded(deflated, engine.call("max_setup_size")).then((setup) => {
             if (!engine.call("open_link_text", setup, setup.length)) return say(engine.text("link_problem"));
             opened();
             say(qsTranslate("TWeb", "Die Situation des Links ist geöffnet."), true);

@@ -8,6 +8,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSy
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { constants, deflateRawSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 const TYPES = {
@@ -32,6 +33,15 @@ export async function serve(root) {
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     // Closing also ends the open connections, so that nothing more reaches the page.
     return { url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } };
+}
+
+// A link that inflates to 1.4 GiB and is less than 2 MiB long: a MiB of zeros
+// compressed to end on a whole byte (a full flush), 1400 times over, then an
+// empty last block.
+export function bombLink(address) {
+    const part = deflateRawSync(Buffer.alloc(1 << 20), { finishFlush: constants.Z_FULL_FLUSH });
+    const payload = Buffer.concat([...Array(1400).fill(part), Buffer.from([0x03, 0x00])]).toString("base64url");
+    return `${address}#s=${payload}`;
 }
 
 // Debian's Chromium, headless, with a profile of its own and no traffic but ours.

@@ -8,6 +8,8 @@
 //                            "ok", or its message
 //   web_expect --link FILE PAGE   prints the desktop's link to the situation
 //                                 of a setup file, under a page address
+//   web_expect --open-link FILE   prints what the desktop says of the link
+//                                 that a file holds: "ok", or its message
 //
 // Script lines:  move X Y | click X Y | bar NAME POSITION | tick NAME 0|1 |
 //                delete | attract | frames COUNT (run frames until the model
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +74,18 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--open") {
         try {
             OpenSetup(QString::fromLocal8Bit(argv[2]));
+            std::cout << "ok\n";
+        } catch (const TSetupFileError& e) {
+            std::cout << e.what() << '\n';
+        }
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--open-link") {
+        std::ifstream file(argv[2], std::ios::binary);
+        if (!file) Fail(std::string("cannot read ") + argv[2]);
+        const std::string link{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        try {
+            OpenSituationLink(QString::fromStdString(link));
             std::cout << "ok\n";
         } catch (const TSetupFileError& e) {
             std::cout << e.what() << '\n';

@@ -12,7 +12,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 import { after, before, test } from "node:test";
-import { assertSamePixels as sameAsTheDesktop, differences, expectation, launch, openPage, serve, Session, shownPixels } from "./browser.mjs";
+import { assertSamePixels as sameAsTheDesktop, bombLink, differences, expectation, launch, openPage, serve, Session, shownPixels } from "./browser.mjs";
 
 const site = process.env.FLAECHE_SITE;
 const program = process.env.FLAECHE_EXPECT;
@@ -242,6 +242,46 @@ test("a link: copied into the address and the clipboard, opened pixel for pixel;
         assert.deepEqual(errors, []);
     } finally {
         await page.close();
+    }
+});
+
+test("a link bomb and an address longer than any link are refused in the desktop's words, and the page goes on", async () => {
+    const dir = mkdtempSync(join(tmpdir(), "flaeche-link-"));
+    // What the desktop program says of a link: "ok", or why it refuses it.
+    const desktopSays = (link) => {
+        writeFileSync(join(dir, "link.txt"), link);
+        const run = spawnSync(program, ["--open-link", join(dir, "link.txt")], { encoding: "utf8" });
+        assert.equal(run.status, 0, run.stderr);
+        return run.stdout.trim();
+    };
+    const { page, errors } = await openPage(chromium.browser, server.url);
+    try {
+        const start = await hook(page, "setupText");
+        const limit = 2 * 1024 * 1024; // characters, as the README gives it
+        const long = (length) => `${server.url}#s=${"A".repeat(length - server.url.length - 3)}`;
+        const bomb = bombLink(server.url);
+        assert.ok(bomb.length < limit, `the bomb is a link of ${bomb.length} characters`);
+        const cases = [
+            [bomb, /^Die Daten des Links sind entpackt größer als ein Setup sein darf/],
+            // At the limit the link is read (and its zeros are no deflate stream); above it, it is refused unread.
+            [long(limit), /^Der Link ist beschädigt/],
+            [long(limit + 1), /^Der Link ist 2097153 Zeichen lang; ein Link auf ein Setup hat höchstens 2097152\.$/],
+        ];
+        for (const [link, says] of cases) {
+            await page.evaluate((fragment) => { location.hash = fragment; }, new URL(link).hash);
+            const said = await message(page);
+            assert.match(said, says, `${link.length} characters`);
+            assert.equal(said, desktopSays(link), `${link.length} characters`);
+            assert.equal(await hook(page, "setupText"), start, "the session stays as it was");
+        }
+        // The page goes on: a click places a market.
+        const s = new Session(page);
+        await s.click(300, 200);
+        assert.equal(await text(page, "Label2"), "1");
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+        rmSync(dir, { recursive: true, force: true });
     }
 });
 

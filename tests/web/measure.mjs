@@ -5,12 +5,15 @@
 //     page's own time (model frame and handing the pixels to the canvas) and
 //     the CPU time of all Chromium's processes;
 //   - the CPU share of a page that has nothing to do;
+//   - a link bomb refused: the longest time the page had no turn from the
+//     fragment's change to the message, the browser's long tasks then, and
+//     the renderer's peak memory before and after;
 //   - screenshots at 768 × 1024, 1366 × 768 and 1920 × 1080 with a few markets.
 //   node measure.mjs SITE [SCREENSHOT_DIR]
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openPage, serve, Session } from "./browser.mjs";
+import { bombLink, launch, openPage, serve, Session } from "./browser.mjs";
 
 const [site, shots] = process.argv.slice(2);
 const server = await serve(site);
@@ -47,6 +50,58 @@ function browserCpu() {
         } catch { /* ended meanwhile */ }
     }
     return ticks / 100;
+}
+
+// The largest peak resident memory of this browser's renderers, in MB.
+function rendererPeak() {
+    const profile = chromium.browser.process().spawnargs.find((a) => a.startsWith("--user-data-dir="));
+    let peak = 0;
+    for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+        try {
+            const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+            if (!command.includes(profile) || !command.includes("--type=renderer")) continue;
+            const kb = Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+            peak = Math.max(peak, kb / 1024);
+        } catch { /* ended meanwhile */ }
+    }
+    return peak;
+}
+
+// A link bomb opened by a change of the fragment: a message channel pings
+// the page from the change on, so the longest gap between two pings is the
+// longest the page had no turn (input waits as long) while refusing it.
+async function refusal() {
+    const { page } = await openPage(chromium.browser, server.url);
+    try {
+        const before = rendererPeak();
+        await page.evaluate(() => {
+            const seen = window.refusal = { tasks: [], gap: 0 };
+            new PerformanceObserver((list) => { for (const e of list.getEntries()) seen.tasks.push([e.startTime, e.duration]); })
+                .observe({ type: "longtask" });
+            window.addEventListener("hashchange", () => {
+                const channel = new MessageChannel();
+                let last = seen.start = performance.now();
+                channel.port1.onmessage = () => {
+                    const now = performance.now();
+                    seen.gap = Math.max(seen.gap, now - last);
+                    last = now;
+                    if (seen.end === undefined) channel.port2.postMessage(0);
+                };
+                channel.port2.postMessage(0);
+            }, { capture: true, once: true });
+            new MutationObserver(() => { seen.end ??= performance.now(); })
+                .observe(document.getElementById("Message"), { childList: true, characterData: true, subtree: true });
+        });
+        await page.evaluate((fragment) => { location.hash = fragment; }, new URL(bombLink(server.url)).hash);
+        await page.waitForFunction(() => window.refusal.end !== undefined, { timeout: 300000 });
+        const seen = await page.evaluate(() => ({ ...window.refusal, message: document.getElementById("Message").textContent }));
+        const longest = Math.max(0, ...seen.tasks.filter(([start, length]) => start + length > seen.start && start < seen.end).map(([, length]) => length));
+        return `link bomb refused in ${(seen.end - seen.start).toFixed(0)} ms: the page's longest wait for a turn ` +
+               `${seen.gap.toFixed(1)} ms, its longest task then ${longest ? `${longest.toFixed(0)} ms` : "under 50 ms"}; ` +
+               `renderer's peak memory ${before.toFixed(0)} MB before, ${rendererPeak().toFixed(0)} MB after ("${seen.message}")`;
+    } finally {
+        await page.close();
+    }
 }
 
 async function perFrame(page, seconds = 4) {
@@ -93,6 +148,7 @@ try {
         console.log(`${count} moving: ${await perFrame(page)}`);
     }
     await page.close();
+    console.log(await refusal());
 
     if (shots) {
         for (const [width, height] of [[768, 1024], [1366, 768], [1920, 1080]]) {

@@ -7,13 +7,31 @@ export function engineOf(api) {
     const pageTranslate = api.translate;
     const encoder = new TextEncoder();
 
-    // A text as UTF-8 with its closing zero, bytes as they are (the zero after them unread).
+    // A text as UTF-8 with its closing zero, written straight into the
+    // module's memory: a byte a character first, as most texts (a link, a
+    // file name) are ASCII, its exact length where that does not fit.
+    // (HEAPU8 is read after each allocation, which may have grown the memory.)
+    function textIn(value) {
+        let size = value.length;
+        let ptr = api._malloc(size + 1);
+        let done = encoder.encodeInto(value, api.HEAPU8.subarray(ptr, ptr + size));
+        if (done.read < value.length) {
+            api._free(ptr);
+            size = api.lengthBytesUTF8(value);
+            ptr = api._malloc(size + 1);
+            done = encoder.encodeInto(value, api.HEAPU8.subarray(ptr, ptr + size));
+        }
+        api.HEAPU8[ptr + done.written] = 0;
+        return ptr;
+    }
+    function bytesIn(value) {
+        const ptr = api._malloc(Math.max(value.length, 1));
+        api.HEAPU8.set(value, ptr);
+        return ptr;
+    }
     function argument(value, allocated) {
-        const bytes = typeof value === "string" ? encoder.encode(value) : value;
-        if (!(bytes instanceof Uint8Array)) return value;
-        const ptr = api._malloc(bytes.length + 1);
-        api.HEAPU8.set(bytes, ptr); // the memory may have grown for it: HEAPU8 read after
-        api.HEAPU8[ptr + bytes.length] = 0;
+        if (typeof value !== "string" && !(value instanceof Uint8Array)) return value;
+        const ptr = typeof value === "string" ? textIn(value) : bytesIn(value);
         allocated.push(ptr);
         return ptr;
     }

@@ -9,7 +9,8 @@
 const SLICE = 512;
 const WORK = 10; // milliseconds before the page gets its turn
 
-const pageTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
+// Settles after the page has had its turn: input, drawing, frames.
+export const pageTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 // The inflated bytes; a RangeError beyond `limit`, another error for
 // anything but one whole stream.

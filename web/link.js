@@ -6,7 +6,7 @@
 // changes; a bad link changes nothing and is named in the engine's words.
 // An address longer than a link may be is refused before it is read.
 import { byId } from "./dom.js";
-import { inflateBounded } from "./inflate.js";
+import { inflateBounded, pageTurn } from "./inflate.js";
 import { withCtrl } from "./keys.js";
 import { say } from "./message.js";
 import { formatText, qsTranslate } from "./words.js";
@@ -57,17 +57,17 @@ export function startLink(engine, opened) {
             say(tooLong);
             return Promise.resolve();
         }
-        const size = engine.call("read_link", address);
-        if (size < 0) {
-            say(engine.text("link_problem"));
-            return Promise.resolve();
-        }
-        const deflated = engine.bytes(engine.call("link_payload"), size);
-        return inflateBounded(deflated, engine.call("max_setup_size")).then((setup) => {
-            if (!engine.call("open_link_text", setup, setup.length)) return say(engine.text("link_problem"));
-            opened();
-            say(qsTranslate("TWeb", "Die Situation des Links ist geöffnet."), true);
-        }, (e) => say(engine.text("inflate_problem", e instanceof RangeError ? 1 : 0)));
+        // A long link is read in a turn of its own, and inflated in many.
+        return pageTurn().then(() => {
+            const size = engine.call("read_link", address);
+            if (size < 0) return say(engine.text("link_problem"));
+            const deflated = engine.bytes(engine.call("link_payload"), size);
+            return inflateBounded(deflated, engine.call("max_setup_size")).then((setup) => {
+                if (!engine.call("open_link_text", setup, setup.length)) return say(engine.text("link_problem"));
+                opened();
+                say(qsTranslate("TWeb", "Die Situation des Links ist geöffnet."), true);
+            }, (e) => say(engine.text("inflate_problem", e instanceof RangeError ? 1 : 0)));
+        });
     }
     window.addEventListener("hashchange", () => openAddress());
     field.addEventListener("keydown", (event) => {

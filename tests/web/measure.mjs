@@ -5,9 +5,8 @@
 //     page's own time (model frame and handing the pixels to the canvas) and
 //     the CPU time of all Chromium's processes;
 //   - the CPU share of a page that has nothing to do;
-//   - a link bomb refused: the longest time the page had no turn from the
-//     fragment's change to the message, the browser's long tasks then, and
-//     the renderer's peak memory before and after;
+//   - a link bomb refused: the page's longest task from the fragment's change
+//     to the message, and the renderer's peak memory before and after;
 //   - screenshots at 768 × 1024, 1366 × 768 and 1920 × 1080 with a few markets.
 //   node measure.mjs SITE [SCREENSHOT_DIR]
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -67,38 +66,35 @@ function rendererPeak() {
     return peak;
 }
 
-// A link bomb opened by a change of the fragment: a message channel pings
-// the page from the change on, so the longest gap between two pings is the
-// longest the page had no turn (input waits as long) while refusing it.
+// A link bomb opened by a change of the fragment, and beside it a fragment of
+// the same length that holds no link (what the browser itself does with so
+// long an address): the longest task of the page from the change on (the
+// browser reports those of 50 ms and more), and the time to the message.
 async function refusal() {
     const { page } = await openPage(chromium.browser, server.url);
     try {
+        const bomb = new URL(bombLink(server.url)).hash;
         const before = rendererPeak();
-        await page.evaluate(() => {
-            const seen = window.refusal = { tasks: [], gap: 0 };
-            new PerformanceObserver((list) => { for (const e of list.getEntries()) seen.tasks.push([e.startTime, e.duration]); })
-                .observe({ type: "longtask" });
-            window.addEventListener("hashchange", () => {
-                const channel = new MessageChannel();
-                let last = seen.start = performance.now();
-                channel.port1.onmessage = () => {
-                    const now = performance.now();
-                    seen.gap = Math.max(seen.gap, now - last);
-                    last = now;
-                    if (seen.end === undefined) channel.port2.postMessage(0);
-                };
-                channel.port2.postMessage(0);
-            }, { capture: true, once: true });
-            new MutationObserver(() => { seen.end ??= performance.now(); })
-                .observe(document.getElementById("Message"), { childList: true, characterData: true, subtree: true });
-        });
-        await page.evaluate((fragment) => { location.hash = fragment; }, new URL(bombLink(server.url)).hash);
-        await page.waitForFunction(() => window.refusal.end !== undefined, { timeout: 300000 });
-        const seen = await page.evaluate(() => ({ ...window.refusal, message: document.getElementById("Message").textContent }));
-        const longest = Math.max(0, ...seen.tasks.filter(([start, length]) => start + length > seen.start && start < seen.end).map(([, length]) => length));
-        return `link bomb refused in ${(seen.end - seen.start).toFixed(0)} ms: the page's longest wait for a turn ` +
-               `${seen.gap.toFixed(1)} ms, its longest task then ${longest ? `${longest.toFixed(0)} ms` : "under 50 ms"}; ` +
-               `renderer's peak memory ${before.toFixed(0)} MB before, ${rendererPeak().toFixed(0)} MB after ("${seen.message}")`;
+        const longest = async (fragment, settled) => {
+            await page.evaluate(() => {
+                const seen = window.refusal = { tasks: [], start: Infinity };
+                new PerformanceObserver((list) => {
+                    for (const e of list.getEntries()) if (e.startTime >= seen.start) seen.tasks.push(e.duration);
+                }).observe({ type: "longtask" });
+                new MutationObserver(() => { seen.end ??= performance.now(); })
+                    .observe(document.getElementById("Message"), { childList: true, characterData: true, subtree: true });
+            });
+            // The change itself (the browser's, in the caller's task) is not the page's.
+            await page.evaluate((f) => { location.hash = f; window.refusal.start = performance.now(); }, fragment);
+            await page.waitForFunction(settled, { timeout: 300000 });
+            return page.evaluate(() => ({ ...window.refusal, message: document.getElementById("Message").textContent }));
+        };
+        const plain = await longest(bomb.replace("#s=", "#x="), () => performance.now() - window.refusal.start > 3000);
+        const refused = await longest(bomb, () => window.refusal.end !== undefined);
+        const most = (seen) => (seen.tasks.length ? `${Math.max(...seen.tasks).toFixed(0)} ms` : "under 50 ms");
+        return `link bomb (${bomb.length} characters) refused in ${(refused.end - refused.start).toFixed(0)} ms, ` +
+               `the page's longest task then ${most(refused)} (with a fragment as long that is no link: ${most(plain)}); ` +
+               `renderer's peak memory ${before.toFixed(0)} MB before, ${rendererPeak().toFixed(0)} MB after ("${refused.message}")`;
     } finally {
         await page.close();
     }

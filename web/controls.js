@@ -4,20 +4,21 @@
 // has them.
 import { byId } from "./dom.js";
 import { ignored, plain } from "./keys.js";
+import { decimalSeparator } from "./words.js";
 
 // engine: the C API (engine.js); table: the control table as read at the
 // start (its names, kinds and commands); control(name): a control's element;
-// cycle: the frame cycle (frames.js); separator(): the decimal separator;
-// changed(): what follows any change by the user; after: what follows a
-// command, { marketsChanged(), rowsChanged(), shown() }.
-export function startControls({ engine, table, control, cycle, separator, changed, after }) {
+// cycle: the frame cycle (frames.js); changed(): what follows any change by
+// the user; after: what follows a command, { marketsChanged(), rowsChanged(),
+// shown() }.
+export function startControls({ engine, table, control, cycle, changed, after }) {
     const rows = table.controls;
     const commands = table.commands;
 
     function showBar(c) {
         const input = control(c.name);
         const position = Number(input.value);
-        const label = c.bar !== undefined ? engine.text("label", c.bar, separator()) : engine.text("frame_rate_text", position);
+        const label = c.bar !== undefined ? engine.text("label", c.bar, decimalSeparator()) : engine.text("frame_rate_text", position);
         if (c.bar !== undefined) input.value = engine.call("position", c.bar);
         const shown = byId(c.valueLabel);
         shown.textContent = label;

@@ -23,7 +23,7 @@ import { fieldPixel, startPointer } from "./pointer.js";
 import { startReadout } from "./readout.js";
 import { startValueEntry } from "./valueentry.js";
 import { startView } from "./view.js";
-import { canRun, decimalSeparator, fail, formatText, language, qsTranslate, setLanguage, started } from "./words.js";
+import { canRun, fail, formatText, language, qsTranslate, setLanguage, started } from "./words.js";
 
 const files = JSON.parse(byId("SiteFiles")?.textContent || "{}"); // versioned names of the built site
 
@@ -59,9 +59,8 @@ function start(engine) {
     const zoom = byId("Zoom");
     const fit = startFit(table.zoom, zoom);
     const panels = startPanels(fit);
-    const separator = decimalSeparator;
-    const readout = startReadout({ engine, pixel: fieldPixel, table: currentTable, separator });
-    const measurements = startMeasurements({ engine, panels, separator });
+    const readout = startReadout({ engine, pixel: fieldPixel, table: currentTable });
+    const measurements = startMeasurements(engine, panels);
     const legend = startLegend(engine, () => cycle.rate);
     // Whatever the user changed: what follows the controls.
     function changed() {
@@ -70,7 +69,7 @@ function start(engine) {
         cycle.wake();
     }
     const controls = startControls({
-        engine, table, control, cycle, separator, changed,
+        engine, table, control, cycle, changed,
         after: { marketsChanged: readout.marketsChanged, rowsChanged: measurements.rowsChanged, shown },
     });
     const view = startView({
@@ -78,7 +77,7 @@ function start(engine) {
         resetParameters: () => controls.run(table.commands.ResetParameters),
         printRows: measurements.printRows,
     });
-    startValueEntry({ engine, table: currentTable, control, separator, fit });
+    startValueEntry({ engine, table: currentTable, control, fit });
     startPointer({
         engine,
         wake: () => cycle.wake(),

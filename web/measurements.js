@@ -6,10 +6,10 @@ import { byId } from "./dom.js";
 import { download } from "./files.js";
 import { ignored, plain, withCtrl } from "./keys.js";
 import { say } from "./message.js";
-import { formatText, language, qsTranslate } from "./words.js";
+import { decimalSeparator, formatText, language, qsTranslate } from "./words.js";
 
-// engine: the C API (engine.js); panels (panels.js); separator(): the decimal separator.
-export function startMeasurements({ engine, panels, separator }) {
+// engine: the C API (engine.js); panels (panels.js).
+export function startMeasurements(engine, panels) {
     const panel = byId("Measurements");
     const grid = byId("MeasurementTable");
     const chooseX = byId("ChartX"), chooseY = byId("ChartY");
@@ -19,7 +19,7 @@ export function startMeasurements({ engine, panels, separator }) {
     let focusRow = -1;
 
     function load() {
-        data = JSON.parse(engine.text("measurements_json", separator()));
+        data = JSON.parse(engine.text("measurements_json", decimalSeparator()));
         selected = new Set([...selected].filter((r) => r < data.rows.length));
     }
 

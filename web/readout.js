@@ -3,11 +3,11 @@
 // markets, and spoken on F2). Every text comes from the engine.
 import { byId } from "./dom.js";
 import { ignored, plain } from "./keys.js";
+import { decimalSeparator } from "./words.js";
 
 // engine: the C API (engine.js); pixel(event): the drawing area's pixel
-// under a pointer; table(): the control table in the page's language;
-// separator(): the decimal separator.
-export function startReadout({ engine, pixel, table, separator }) {
+// under a pointer; table(): the control table in the page's language.
+export function startReadout({ engine, pixel, table }) {
     const field = byId("ImagePaint");
     const readout = byId("Label_Readout");
     const spoken = byId("Spoken");
@@ -54,7 +54,7 @@ export function startReadout({ engine, pixel, table, separator }) {
     let pending = false;
     function describe() {
         pending = false;
-        words.textContent = engine.text("field_description", crossHair() ? 1 : 0, separator());
+        words.textContent = engine.text("field_description", crossHair() ? 1 : 0, decimalSeparator());
         return words.textContent;
     }
     function marketsChanged() {

@@ -3,11 +3,11 @@
 // and rounded), else shows its message and stays open; Escape or leaving it
 // cancels.
 import { byId } from "./dom.js";
+import { decimalSeparator } from "./words.js";
 
 // engine: the C API (engine.js); table(): the control table in the page's
-// language; control(name): a control's element; separator(): the decimal
-// separator; fit: the block's scale (fit.js).
-export function startValueEntry({ engine, table, control, separator, fit }) {
+// language; control(name): a control's element; fit: the block's scale (fit.js).
+export function startValueEntry({ engine, table, control, fit }) {
     const edit = byId("ValueEntry"), message = byId("ValueEntryMessage");
     let bar = null;
     function close() {
@@ -33,7 +33,7 @@ export function startValueEntry({ engine, table, control, separator, fit }) {
     }
     function apply() {
         const c = bar;
-        const position = engine.call("entered_position", c.bar, edit.value, separator());
+        const position = engine.call("entered_position", c.bar, edit.value, decimalSeparator());
         if (position >= 0) {
             close();
             const input = control(c.name);

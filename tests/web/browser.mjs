@@ -35,13 +35,30 @@ export async function serve(root) {
     return { url: `http://127.0.0.1:${server.address().port}/`, close: () => { server.close(); server.closeAllConnections(); } };
 }
 
-// A link that inflates to 1.4 GiB and is less than 2 MiB long: a MiB of zeros
-// compressed to end on a whole byte (a full flush), 1400 times over, then an
-// empty last block.
-export function bombLink(address) {
-    const part = deflateRawSync(Buffer.alloc(1 << 20), { finishFlush: constants.Z_FULL_FLUSH });
-    const payload = Buffer.concat([...Array(1400).fill(part), Buffer.from([0x03, 0x00])]).toString("base64url");
-    return `${address}#s=${payload}`;
+// The fragment of a link that inflates to 1.4 GiB and is less than 2 MiB
+// long, as parts of its text, so that a page can put it together itself: a
+// MiB of zeros compressed to end on a whole byte (a full flush) and padded
+// with empty stored blocks to a multiple of three bytes, so that its base64url
+// text repeats whole, 1400 times over, then an empty last block.
+export function bombFragment() {
+    let part = deflateRawSync(Buffer.alloc(1 << 20), { finishFlush: constants.Z_FULL_FLUSH });
+    while (part.length % 3) part = Buffer.concat([part, Buffer.from([0x00, 0x00, 0x00, 0xFF, 0xFF])]);
+    return { head: "#s=", part: part.toString("base64url"), times: 1400, tail: Buffer.from([0x03, 0x00]).toString("base64url") };
+}
+export const wholeFragment = ({ head, part, times, tail }) => `${head}${part.repeat(times)}${tail}`;
+
+// The peak resident memory of each renderer process of a browser, in MiB, by process id.
+export function rendererPeaks(browser) {
+    const profile = browser.process().spawnargs.find((a) => a.startsWith("--user-data-dir="));
+    const peaks = new Map();
+    for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+        try {
+            const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+            if (!command.includes(profile) || !command.includes("--type=renderer")) continue;
+            peaks.set(pid, Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]) / 1024);
+        } catch { /* ended meanwhile */ }
+    }
+    return peaks;
 }
 
 // Debian's Chromium, headless, with a profile of its own and no traffic but ours.

@@ -12,7 +12,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { deflateRawSync } from "node:zlib";
 import { after, before, test } from "node:test";
-import { assertSamePixels as sameAsTheDesktop, bombLink, differences, expectation, launch, openPage, serve, Session, shownPixels } from "./browser.mjs";
+import { assertSamePixels as sameAsTheDesktop, bombFragment, differences, expectation, launch, openPage, rendererPeaks, serve, Session, shownPixels,
+         wholeFragment } from "./browser.mjs";
 
 const site = process.env.FLAECHE_SITE;
 const program = process.env.FLAECHE_EXPECT;
@@ -52,8 +53,8 @@ async function ctrl(page, key) {
 }
 
 // The message line's next text, which is then cleared.
-async function message(page) {
-    await page.waitForFunction(() => document.getElementById("Message").textContent !== "", { timeout: 15000 });
+async function message(page, timeout = 15000) {
+    await page.waitForFunction(() => document.getElementById("Message").textContent !== "", { timeout });
     const said = await text(page, "Message");
     await page.$eval("#Message", (e) => { e.textContent = ""; });
     return said;
@@ -257,23 +258,31 @@ test("a link bomb and an address longer than any link are refused in the desktop
     const { page, errors } = await openPage(chromium.browser, server.url);
     try {
         const start = await hook(page, "setupText");
-        const limit = 2 * 1024 * 1024; // characters, as the README gives it
-        const long = (length) => `${server.url}#s=${"A".repeat(length - server.url.length - 3)}`;
-        const bomb = bombLink(server.url);
-        assert.ok(bomb.length < limit, `the bomb is a link of ${bomb.length} characters`);
+        const limit = 2 * 1024 * 1024; // characters, as the documentation gives it
+        // Fragments put together by the page: 2 MiB need not cross over to it.
+        const long = (length) => ({ head: "#s=", part: "A", times: length - server.url.length - 3, tail: "" });
+        const bomb = bombFragment();
         const cases = [
             [bomb, /^Die Daten des Links sind entpackt größer als ein Setup sein darf/],
             // At the limit the link is read (and its zeros are no deflate stream); above it, it is refused unread.
             [long(limit), /^Der Link ist beschädigt/],
             [long(limit + 1), /^Der Link ist 2097153 Zeichen lang; ein Link auf ein Setup hat höchstens 2097152\.$/],
         ];
-        for (const [link, says] of cases) {
-            await page.evaluate((fragment) => { location.hash = fragment; }, new URL(link).hash);
-            const said = await message(page);
+        assert.ok(server.url.length + wholeFragment(bomb).length < limit, "the bomb is a link of an allowed length");
+        const peaks = rendererPeaks(chromium.browser);
+        for (const [fragment, says] of cases) {
+            const link = server.url + wholeFragment(fragment);
+            await page.evaluate(({ head, part, times, tail }) => { location.hash = `${head}${part.repeat(times)}${tail}`; }, fragment);
+            // Two MiB of address alone keep a busy machine's browser a while: the wait is long.
+            const said = await message(page, 120000);
             assert.match(said, says, `${link.length} characters`);
             assert.equal(said, desktopSays(link), `${link.length} characters`);
             assert.equal(await hook(page, "setupText"), start, "the session stays as it was");
         }
+        // Inflating stopped near the setup's limit, as the desktop's does: the page's
+        // memory grew by far less than the 1.4 GiB the bomb would have become.
+        const grown = Math.max(...[...rendererPeaks(chromium.browser)].map(([pid, peak]) => peak - (peaks.get(pid) ?? peak)));
+        assert.ok(grown < 512, `the page's memory grew by ${grown.toFixed(0)} MiB`);
         // The page goes on: a click places a market.
         const s = new Session(page);
         await s.click(300, 200);

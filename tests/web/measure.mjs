@@ -12,7 +12,7 @@
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { bombLink, launch, openPage, serve, Session } from "./browser.mjs";
+import { bombFragment, launch, openPage, rendererPeaks, serve, Session, wholeFragment } from "./browser.mjs";
 
 const [site, shots] = process.argv.slice(2);
 const server = await serve(site);
@@ -51,20 +51,8 @@ function browserCpu() {
     return ticks / 100;
 }
 
-// The largest peak resident memory of this browser's renderers, in MB.
-function rendererPeak() {
-    const profile = chromium.browser.process().spawnargs.find((a) => a.startsWith("--user-data-dir="));
-    let peak = 0;
-    for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
-        try {
-            const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-            if (!command.includes(profile) || !command.includes("--type=renderer")) continue;
-            const kb = Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
-            peak = Math.max(peak, kb / 1024);
-        } catch { /* ended meanwhile */ }
-    }
-    return peak;
-}
+// The largest peak resident memory of this browser's renderers, in MiB.
+const rendererPeak = () => Math.max(0, ...rendererPeaks(chromium.browser).values());
 
 // A link bomb opened by a change of the fragment, and beside it a fragment of
 // the same length that holds no link (what the browser itself does with so
@@ -73,7 +61,7 @@ function rendererPeak() {
 async function refusal() {
     const { page } = await openPage(chromium.browser, server.url);
     try {
-        const bomb = new URL(bombLink(server.url)).hash;
+        const bomb = wholeFragment(bombFragment());
         const before = rendererPeak();
         const longest = async (fragment, settled) => {
             await page.evaluate(() => {
@@ -94,7 +82,7 @@ async function refusal() {
         const most = (seen) => (seen.tasks.length ? `${Math.max(...seen.tasks).toFixed(0)} ms` : "under 50 ms");
         return `link bomb (${bomb.length} characters) refused in ${(refused.end - refused.start).toFixed(0)} ms, ` +
                `the page's longest task then ${most(refused)} (with a fragment as long that is no link: ${most(plain)}); ` +
-               `renderer's peak memory ${before.toFixed(0)} MB before, ${rendererPeak().toFixed(0)} MB after ("${refused.message}")`;
+               `renderer's peak memory ${before.toFixed(0)} MiB before, ${rendererPeak().toFixed(0)} MiB after ("${refused.message}")`;
     } finally {
         await page.close();
     }

@@ -355,14 +355,80 @@ TEST_F(CommandLine, SlicesJoinedAreTheWholeSweep)
     EXPECT_NE(Contents(dir / "teil2.csv"), Contents(dir / "teil1.csv"));
 }
 
+// A study of 5,600 runs, about ten seconds on two cores: long enough that
+// computing it would show in a line of progress every two seconds.
+const std::vector<std::string> LongSweep = [] {
+    std::vector<std::string> arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1"});
+    arguments[8] = "20"; // --frames
+    return arguments;
+}();
+
+// A table that cannot be written ends the study before its first run, with
+// the reason in one line and nothing computed in vain: a missing folder, a
+// named pipe that nobody reads, a device that is always full.
+TEST_F(CommandLine, ASweepWhoseTableCannotBeWrittenFailsBeforeItsFirstRun)
+{
+    ::mkfifo(File("pipe.csv").c_str(), 0600);
+    const std::pair<std::string, std::string> cases[] = {
+        {File("fehlt/tabelle.csv"), "Den Ordner „" + File("fehlt") + "“ gibt es nicht."},
+        {File("pipe.csv"), "Niemand liest aus dieser benannten Pipe (FIFO)."},
+        {"/dev/full", "Auf dem Datenträger ist kein Platz mehr frei."},
+    };
+    for (const auto& [table, reason] : cases) {
+        SCOPED_TRACE(table);
+        const TRun run = RunProgram(With(LongSweep, {"--table", table}), dir.string());
+        EXPECT_EQ(run.Status, "exited with status 1");
+        EXPECT_EQ(run.Errors, "flaechennutzung: Die Datei „" + table + "“ kann nicht geschrieben werden: " + reason + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+// `--table - | head -n 1`: the reader takes the header and goes; the study
+// ends at once with its message, rather than computing every run first.
+TEST_F(CommandLine, ASweepIntoAPipeClosedAfterOneLineEndsAtOnce)
+{
+    std::string command = "set -o pipefail; \"$0\"";
+    for (const std::string& a : LongSweep) command += " '" + a + "'";
+    command += " --table - | head -n 1";
+    const TRun run = RunProgram({"-c", command, ProgramPath}, dir.string(), {}, "/bin/bash");
+    EXPECT_EQ(run.Status, "exited with status 1");
+    EXPECT_EQ(run.Output, model::FiguresTableHeader());
+    EXPECT_EQ(run.Errors, "flaechennutzung: Die Standardausgabe kann nicht beschrieben werden: Niemand liest mehr, was "
+                          "das Programm schreibt (die Pipe ist geschlossen).\n")
+        << "one line, and no progress of runs computed after the reader had gone";
+}
+
+// The first Ctrl+C lets the runs in progress finish, and their rows are in the
+// table; only a second one would drop them. Two runs of about a second each
+// are in progress when the signal comes, just after a row has arrived.
+TEST_F(CommandLine, TheFirstSigintLetsTheRunningRunsFinish)
+{
+    TLaunch launch;
+    launch.Path = ProgramPath;
+    launch.Arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1", "--jobs", "2", "--table", "-"});
+    launch.Arguments[8] = "3000"; // --frames
+    launch.WorkingDirectory = dir.string();
+    TProgram program(launch);
+    const auto rows = [&] {
+        const std::string table = program.Output();
+        return table.size() < model::FiguresTableHeader().size() ? 0 : std::count(table.begin(), table.end(), '\n') - 1;
+    };
+    ASSERT_TRUE(WaitFor([&] { return rows() >= 1; }, 60s)) << program.ErrorOutput();
+    const auto seen = rows();
+    program.Signal(SIGINT);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.EndDescription(), "exited with status 130");
+    EXPECT_GE(rows(), seen + 2) << "the two runs in progress finished";
+    EXPECT_TRUE(program.Output().ends_with("\n"));
+}
+
 // Ctrl+C in the middle of a long sweep: the table holds the runs finished,
 // whole and in order, each row the engine's; the exit code says why.
 TEST_F(CommandLine, SigintLeavesAWholeTable)
 {
     TLaunch launch;
     launch.Path = ProgramPath;
-    launch.Arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1", "--table", "lang.csv"});
-    launch.Arguments[8] = "20"; // --frames
+    launch.Arguments = With(LongSweep, {"--table", "lang.csv"});
     launch.WorkingDirectory = dir.string();
     TProgram program(launch);
     // Progress comes every two seconds.

@@ -5,12 +5,14 @@
 #include "viewoptions.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <utility>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
+// What the user typed is shown without its control characters.
+[[noreturn]] void Fail(const QString& text) { throw TOptionsError(WithoutControls(text).toStdString()); }
 
 // Reads the options one by one; a value comes as the next argument or after "=".
 // Arguments are read as text, file names as the bytes they are.
@@ -135,6 +137,25 @@ std::pair<uint64_t, uint64_t> Slice(const QString& value)
     return {static_cast<uint64_t>(k), static_cast<uint64_t>(n)};
 }
 
+// The address of the web page that links lead to: http or https, a host, and
+// nothing that an address cannot hold as it stands (no blanks or control
+// characters). Empty when it is one, else why not.
+QString PageAddressProblem(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!address.startsWith(scheme + QLatin1String("://"), Qt::CaseInsensitive) ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(address);
+    for (const QChar c : address)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return QCoreApplication::translate("TOptions", "--page-url: In „%1“ steht ein Leerzeichen oder Steuerzeichen; eine Adresse hat keines.").arg(address);
+    if (!url.isValid()) return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine gültige Adresse.").arg(address);
+    if (url.host().isEmpty())
+        return QCoreApplication::translate("TOptions", "--page-url: In „%1“ fehlt der Name des Rechners, etwa https://schule.example/modell/.").arg(address);
+    return {};
+}
+
 } // namespace
 
 namespace {
@@ -196,9 +217,16 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
 {
     TOptions o;
     TParser p(arguments);
-    QStringList headlessOnly;
+    QStringList headlessOnly, given;
+    // What is run and written, named once: a second value would silently win.
+    static const QStringList once = {QStringLiteral("--setup"), QStringLiteral("--frames"), QStringLiteral("--png"),
+                                     QStringLiteral("--csv"), QStringLiteral("--save-setup"), QStringLiteral("--table"),
+                                     QStringLiteral("--jobs"), QStringLiteral("--slice"), QStringLiteral("--worksheet")};
     while (p.Next()) {
         const QString& option = p.Option();
+        if (once.contains(option) && given.contains(option))
+            Fail(QCoreApplication::translate("TOptions", "%1 ist zweimal angegeben.").arg(option));
+        given << option;
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             p.NoValue();
             o.Help = true;
@@ -210,8 +238,7 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
                 Fail(QCoreApplication::translate("TOptions", "--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
         } else if (option == QLatin1String("--page-url")) {
             o.PageUrl = p.Value().trimmed();
-            if (!o.PageUrl.startsWith(QLatin1String("http://")) && !o.PageUrl.startsWith(QLatin1String("https://")))
-                Fail(QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(o.PageUrl));
+            if (const QString problem = PageAddressProblem(o.PageUrl); !problem.isEmpty()) Fail(problem);
         } else if (option == QLatin1String("--zoom")) {
             const QString name = p.Value();
             o.Zoom = model::ZoomNamed(name.toStdString());

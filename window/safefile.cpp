@@ -1,6 +1,7 @@
 #include "safefile.h"
 
 #include "fileerror.h"
+#include "standardstreams.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -268,6 +269,7 @@ TFault TSafeStream::TState::Open(const TFileName& name)
 {
     if (name.IsStandardStream()) {
         Way = TWay::Output;
+        if (StandardStreamClosed(STDOUT_FILENO)) return System(EBADF);
         const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
         if (flags < 0) return System(errno);
         return (flags & O_ACCMODE) == O_RDONLY ? System(EBADF) : TFault{};

@@ -12,6 +12,7 @@
 #include "sweep.h"
 #include "setupcodec.h"
 #include "simulation.h"
+#include "situationlink.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <csignal>
 #include <sys/stat.h>
@@ -183,6 +185,11 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--jobs", "2", "--table", "t.csv"}, "exited with status 2", "--jobs gilt nur mit --sweep."},
         {{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--slice", "3/2", "--table", "t.csv"}, "exited with status 2", "3 liegt nicht zwischen 1 und 2"},
         {{"--page-url", "schule.example"}, "exited with status 2", "http:// oder https://"},
+        {{"--page-url", "http://"}, "exited with status 2", "fehlt der Name des Rechners"},
+        {{"--headless", "--frames", "2", "--frames", "3"}, "exited with status 2", "--frames ist zweimal angegeben."},
+        // An escape sequence that would clear the terminal, a bell and a carriage return, shown as their bytes.
+        {{"--headless", "--setup", "fehlt-\x1B[2J\a\r.json"}, "exited with status 1", "„fehlt-\\x1B[2J\\x07\\x0D.json“ gibt es nicht"},
+        {{"--headless", "--market", "1,1", "--csv", "\x1B[2J/x.csv"}, "exited with status 1", "„\\x1B[2J/x.csv“ kann nicht geschrieben werden: Den Ordner „\\x1B[2J“ gibt es nicht."},
         {{"--headless", "--setup", "https://schule.example/#s=AAAA"}, "exited with status 1", "Der Link ist beschädigt oder unvollständig"},
     };
     std::filesystem::create_symlink("schleife.json", dir / "schleife.json");
@@ -293,6 +300,44 @@ TEST_F(CommandLine, ALinkOpensHeadlessAsAFileDoes)
     const TRun run = RunProgram({"--headless", "--setup", link, "--frames", "0", "--save-setup", "-"}, dir.string());
     EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
     EXPECT_EQ(run.Output, model::WriteSituation(situation));
+}
+
+// `--setup -` reads a setup or a link from standard input, the way for a link
+// longer than the system takes as one argument (128 KiB); a file that holds a
+// link opens like the link, and a bad one is named by its file.
+TEST_F(CommandLine, ASetupOrALinkComesFromStandardInputOrFromAFile)
+{
+    // Steps that do not compress: a link of some hundred kilobytes.
+    model::TSituation situation;
+    std::mt19937 random(31);
+    for (int i = 0; i < 20000; ++i)
+        situation.Setup.Markets.push_back({.X = int32_t(random() % 800), .Y = int32_t(random() % 500),
+                                           .StepX = double(random() % 2000) / 1000 - 1, .StepY = 0.5, .FillColor = model::clRed});
+    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    ASSERT_GT(link.size(), 128u * 1024) << "longer than one argument may be";
+    std::ofstream(dir / "link.txt") << link << "\n";
+    std::ofstream(dir / "setup.json") << model::WriteSituation(situation);
+    std::ofstream(dir / "kaputt.txt") << "https://schule.example/#s=AAAA\n";
+    const auto open = [&](const std::string& given, const std::string& input) {
+        return RunProgram({"-c", "\"$0\" --headless --setup \"$1\" --frames 0 --save-setup - " + input, ProgramPath, given},
+                          dir.string(), {}, "/bin/bash");
+    };
+    for (const auto& [given, input] : {std::pair{"-", "< link.txt"}, {"-", "< setup.json"}, {"link.txt", ""}}) {
+        SCOPED_TRACE(std::string(given) + " " + input);
+        const TRun run = open(given, input);
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+        EXPECT_TRUE(run.Output == model::WriteSituation(situation)) << run.Output.substr(0, 200);
+    }
+    const std::pair<TRun, std::string> refused[] = {
+        {open("kaputt.txt", ""), "„kaputt.txt“: Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        {open("-", "< kaputt.txt"), "„Standardeingabe“: Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        {open("-", "< /dev/null"), "„Standardeingabe“: Das ist keine JSON-Datei (Fehler in Zeile 1, Spalte 1)."},
+        {open("-", "<&-"), "Die Standardeingabe kann nicht gelesen werden: Die Datei ist nicht zum Lesen geöffnet."},
+    };
+    for (const auto& [run, says] : refused) {
+        EXPECT_EQ(run.Status, "exited with status 1");
+        EXPECT_EQ(run.Errors, "flaechennutzung: " + says + "\n");
+    }
 }
 
 // Two markets that move, three frames a run: runs that take their time.

@@ -142,14 +142,13 @@ std::pair<uint64_t, uint64_t> Slice(const QString& value)
 // characters). Empty when it is one, else why not.
 QString PageAddressProblem(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!address.startsWith(scheme + QLatin1String("://"), Qt::CaseInsensitive) ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(address);
     for (const QChar c : address)
         if (c.isSpace() || c.category() == QChar::Other_Control)
             return QCoreApplication::translate("TOptions", "--page-url: In „%1“ steht ein Leerzeichen oder Steuerzeichen; eine Adresse hat keines.").arg(address);
+    const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid()) return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine gültige Adresse.").arg(address);
     if (url.host().isEmpty())
         return QCoreApplication::translate("TOptions", "--page-url: In „%1“ fehlt der Name des Rechners, etwa https://schule.example/modell/.").arg(address);

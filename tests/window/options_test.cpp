@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLines, testing::Values(
     TCommandLine{{"--page-url", "http://"}, "--page-url: In „http://“ fehlt der Name des Rechners"},
     TCommandLine{{"--page-url", "https:///modell/"}, "fehlt der Name des Rechners"},
     TCommandLine{{"--page-url", "https://schule.example/mein modell/"}, "steht ein Leerzeichen oder Steuerzeichen"},
+    TCommandLine{{"--page-url", "https://schule example/"}, "steht ein Leerzeichen oder Steuerzeichen"},
     TCommandLine{{"--page-url", "https://schule.example/\tmodell/"}, "steht ein Leerzeichen oder Steuerzeichen"},
     TCommandLine{{"--page-url", "schule.example"}, "„schule.example“ ist keine Adresse, die mit http:// oder https:// beginnt."},
     TCommandLine{{"--page-url", "ftp://schule.example/"}, "beginnt."},

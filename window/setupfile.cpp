@@ -40,14 +40,15 @@ model::TSetup OpenSetup(const TFileName& name) { return OpenSituation(name).Setu
 namespace {
 
 // Reads to the end, but no more than the codec's limit and one byte beyond it;
-// 0 or the errno of the failure. An input left non-blocking is waited for.
-int ReadUpToLimit(int fd, QByteArray& text)
+// 0 or the errno of the failure. With `wait`, an input left non-blocking is
+// waited for (standard input); a file never is.
+int ReadUpToLimit(int fd, QByteArray& text, bool wait)
 {
     char buffer[65536];
     while (text.size() <= static_cast<qsizetype>(model::MaxSetupFileSize)) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && errno == EAGAIN) {
+        if (got < 0 && errno == EAGAIN && wait) {
             pollfd ready{fd, POLLIN, 0};
             ::poll(&ready, 1, -1);
             continue;
@@ -78,7 +79,7 @@ QByteArray ReadSetupFile(const TFileName& name, const QString& shown)
     const int fd = ::open(name.Bytes().constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) unreadable(errno);
     QByteArray text;
-    const int error = ReadUpToLimit(fd, text);
+    const int error = ReadUpToLimit(fd, text, false);
     ::close(fd);
     if (error != 0) unreadable(error);
     if (text.size() > static_cast<qsizetype>(model::MaxSetupFileSize)) // grown since it was looked at
@@ -93,7 +94,7 @@ QByteArray ReadSetupFile(const TFileName& name, const QString& shown)
 QByteArray ReadStandardInput(const TFileName& name)
 {
     QByteArray text;
-    if (const int error = StandardStreamClosed(STDIN_FILENO) ? EBADF : ReadUpToLimit(STDIN_FILENO, text))
+    if (const int error = StandardStreamClosed(STDIN_FILENO) ? EBADF : ReadUpToLimit(STDIN_FILENO, text, true))
         Fail(QCoreApplication::translate("TSetupFile", "Die Standardeingabe kann nicht gelesen werden: %1")
                  .arg(FileErrorReason(error, name, TFileAccess::Read)));
     if (text.size() > static_cast<qsizetype>(model::MaxSetupFileSize))

@@ -9,7 +9,7 @@ namespace model {
 
 namespace {
 
-constexpr int32_t BaseLeft = 10, BaseTop = 10; // the green base block's corner
+constexpr int32_t BaseLeft = FieldBaseLeft, BaseTop = FieldBaseTop; // the green base block's corner
 
 } // namespace
 

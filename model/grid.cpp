@@ -6,10 +6,12 @@
 
 namespace model {
 
+int32_t CellsAcross(int32_t pixels) { return std::max(RoundToInt32(static_cast<Extended>(pixels) / CellPitch), 0); }
+
 void TGrid::SizeFrom(int32_t width, int32_t height)
 {
-    colCount_ = std::max(RoundToInt32(static_cast<Extended>(width) / CellPitch), 0);
-    rowCount_ = std::max(RoundToInt32(static_cast<Extended>(height) / CellPitch), 0);
+    colCount_ = CellsAcross(width);
+    rowCount_ = CellsAcross(height);
     cells_.clear();
     cells_.reserve(static_cast<size_t>(colCount_) * static_cast<size_t>(rowCount_));
 }

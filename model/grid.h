@@ -13,6 +13,10 @@ inline constexpr int32_t CellPitch = 6;
 inline constexpr int32_t CellOffset = 3; // centre of the first cell from the edge
 inline constexpr int32_t CellSize = 4;   // half the edge of a painted cell
 
+// The number of cells across so many pixels of the drawing area: divided by
+// 6, rounded half to even.
+int32_t CellsAcross(int32_t pixels);
+
 // The four use parameters as the scroll bars hold them.
 struct TUseParams {
     int32_t BetrGr = 60;

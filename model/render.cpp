@@ -81,8 +81,23 @@ std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height)
 {
     auto bitmap = std::make_unique<TBitmap>(width, height, clWhite);
     bitmap->Canvas.Brush.Color = clGreen;
-    bitmap->Canvas.Rectangle(10, 10, width, height);
+    bitmap->Canvas.Rectangle(FieldBaseLeft, FieldBaseTop, width, height);
     return bitmap;
+}
+
+std::vector<TPoint> UncoveredPixels(int32_t width, int32_t height)
+{
+    // The cells cover x from 6c - 1 of the first column (0) to 6c + 6 of the
+    // last, and y likewise; the base block all from its corner on.
+    const auto end = [](int32_t count) { return count > 0 ? CellPitch * (count - 1) + CellOffset + CellSize : 0; };
+    const int32_t right = std::min(end(CellsAcross(width)), width), bottom = std::min(end(CellsAcross(height)), height);
+    std::vector<TPoint> pixels;
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t from = y < bottom ? right : 0;
+        const int32_t to = y >= FieldBaseTop ? std::min(FieldBaseLeft, width) : width;
+        for (int32_t x = from; x < to; ++x) pixels.push_back({x, y});
+    }
+    return pixels;
 }
 
 void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,

@@ -7,6 +7,7 @@
 #include "grid.h"
 
 #include <memory>
+#include <vector>
 
 namespace model {
 
@@ -64,9 +65,17 @@ TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bi
 TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bidPr, int32_t bodenPreis,
                   const TFrameControls& controls);
 
+// The corner of the green base block that every frame paints under the cells.
+inline constexpr int32_t FieldBaseLeft = 10, FieldBaseTop = 10;
+
 // A white bitmap the size of the drawing area with a green block framed in black
 // from (10, 10) on.
 std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height);
+
+// The pixels of the drawing area that neither a cell nor the base block covers,
+// row by row: no frame repaints them, so they keep what a market's disc left
+// there. At the designed size the bottom row's first ten (x 0 to 9, y 529).
+std::vector<TPoint> UncoveredPixels(int32_t width, int32_t height);
 
 // Recomputes every cell against the markets, colours it and paints it on the
 // canvas, over a green base block the size of the field bitmap. A frame cycle

@@ -307,6 +307,27 @@ void ReadViewOptions(TReader& r, const TPlace& root, TSetup& setup)
     setup.CalmMotion = r.Boolean(v, {"calm_motion", false});
 }
 
+// "uncovered_pixels", optional in any version: the colours of the pixels no
+// frame repaints, one for each; none means white, as at start.
+void ReadUncovered(TReader& r, const TPlace& root, const TDrawingArea& area, TSetup& setup)
+{
+    constexpr std::string_view key = "uncovered_pixels";
+    const TJson* list = r.Member(root, key, false);
+    if (!list) return;
+    if (!list->is_array()) return r.Fail(TSetupProblemKind::NotList, std::string(key));
+    const size_t count = UncoveredPixels(area.Width, area.Height).size();
+    if (list->size() != count) return r.Fail(TSetupProblemKind::WrongCount, std::string(key), double(list->size()), 0, double(count));
+    bool white = true;
+    for (size_t i = 0; i < count; ++i) {
+        const TJson& value = (*list)[i];
+        const std::optional<TColor> colour = value.is_string() ? ColourFromHex(value.get_ref<const std::string&>()) : std::nullopt;
+        if (!colour) return r.Fail(TSetupProblemKind::NotColour, std::string(key) + "[" + std::to_string(i) + "]");
+        setup.Uncovered.push_back(*colour);
+        white = white && *colour == clWhite;
+    }
+    if (white) setup.Uncovered.clear(); // as a session with nothing painted there has it
+}
+
 // ---- Writing
 
 void Append(std::string& out, int64_t value)
@@ -452,6 +473,7 @@ std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, con
     const int version = ReadVersion(r, top);
     TSituation situation;
     situation.Setup = ReadVersion1(r, top, area);
+    ReadUncovered(r, top, area, situation.Setup);
     ReadViewOptions(r, top, situation.Setup);
     if (version >= 2) ReadMeasurements(r, top, situation.Measurements);
     if (r.Failed()) return r.Problem();
@@ -507,6 +529,16 @@ std::string WriteSituation(const TSituation& situation)
     out += ", \"y\": ";
     Append(out, int64_t{setup.MouseY});
     out += "}";
+    // Only when something was painted there, so that a setup without it is written as before.
+    if (!setup.Uncovered.empty()) {
+        out += ",\n    \"uncovered_pixels\": [";
+        for (size_t i = 0; i < setup.Uncovered.size(); ++i) {
+            out += i ? ", \"" : "\"";
+            out += HexColour(setup.Uncovered[i]);
+            out += '"';
+        }
+        out += ']';
+    }
     AppendViewOptions(out, setup);
     if (!rows.empty()) {
         out += ",\n    \"measurements\": [";

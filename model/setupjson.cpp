@@ -45,11 +45,12 @@ size_t FirstInvalidUtf8(std::string_view text)
 }
 
 // UTF-16 in either byte order: with its byte order mark, or ASCII text with
-// every other byte zero.
+// every other byte zero, so that its first character is one zero byte and one
+// that is not. A file of zero bytes alone is no text at all, and no JSON.
 bool LooksLikeUtf16(std::string_view text)
 {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
-    return text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
 }
 
 // Line and column, from 1, of the byte at `offset` (the end of the text at most);

@@ -64,6 +64,8 @@ std::string ProblemText(const TSetupProblem& p, const TTranslate& translate)
         return say(QT_TRANSLATE_NOOP("TSetupFile", "attract_sign ist %1, erlaubt sind 1 und -1."), {value});
     case TSetupProblemKind::NotChoice:
         return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist keiner der Werte %2."), {p.Path, p.Detail});
+    case TSetupProblemKind::WrongCount:
+        return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 hat %2 Einträge; es müssen genau %3 sein."), {p.Path, value, high});
     }
     return {};
 }

@@ -35,6 +35,7 @@ enum class TSetupProblemKind {
     UnknownKind,          // Path; Value: a market's kind other than 0, 1, 2
     AttractSignInvalid,   // Path; Value: other than 1 and -1
     NotChoice,            // Path; Detail: the values allowed, as the file writes them
+    WrongCount,           // Path; Value: the entries of a list; High: as many as it must have
 };
 
 struct TSetupProblem {

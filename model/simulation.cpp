@@ -155,6 +155,13 @@ TSetup TSimulation::Setup() const
     setup.MouseY = motion_.MouseY;
     setup.View = view_;
     setup.CalmMotion = motion_.Calm;
+    const TSurface& field = fieldBitmap_->Surface;
+    const std::vector<TPoint> uncovered = UncoveredPixels(field.Width(), field.Height());
+    for (const TPoint& p : uncovered)
+        if (field.Pixel(p.X, p.Y) != clWhite) {
+            for (const TPoint& q : uncovered) setup.Uncovered.push_back(field.Pixel(q.X, q.Y));
+            break;
+        }
     return setup;
 }
 
@@ -178,6 +185,11 @@ void TSimulation::Open(const TSetup& setup)
     motion_.MouseY = setup.MouseY;
     SetViewOptions(setup.View);
     motion_.Calm = setup.CalmMotion;
+    // What the next frames keep of the field, white where the setup says nothing.
+    TSurface& field = fieldBitmap_->Surface;
+    const std::vector<TPoint> uncovered = UncoveredPixels(field.Width(), field.Height());
+    for (size_t i = 0; i < uncovered.size(); ++i)
+        field.SetPixel(uncovered[i].X, uncovered[i].Y, setup.Uncovered.size() == uncovered.size() ? setup.Uncovered[i] : clWhite);
     CB_moveMarktClick(); // at rest on the field when motion is off
     ShowPlainGraphs();
 }

@@ -45,14 +45,17 @@ struct TMarketState {
     bool operator==(const TMarketState&) const = default;
 };
 
-// Everything of a session that the next frames depend on, but the pixels of the
-// field, which the next frame paints anew.
+// Everything of a session that the next frames depend on: all but the pixels
+// of the field that the next frame paints anew.
 struct TSetup {
     TControls Controls = TControls::Designed();
     std::vector<TMarketState> Markets;
     uint32_t RandomState = 0;
     int32_t AttractSign = 1;
     int32_t MouseX = 0, MouseY = 0;
+    // The colours of the pixels no frame repaints (UncoveredPixels), which
+    // keep what markets once painted there; empty while all are white, as at start.
+    std::vector<TColor> Uncovered;
     // Options beside the designed program.
     TViewOptions View;
     bool CalmMotion = false;

@@ -247,6 +247,10 @@
         <source>Das Betriebssystem meldet: %1 (Fehler %2).</source>
         <translation>The operating system reports: %1 (error %2).</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht zum Lesen geöffnet.</source>
+        <translation>The file is not open for reading.</translation>
+    </message>
 </context>
 <context>
     <name>TGraphFiles</name>
@@ -269,6 +273,10 @@
     <message>
         <source>flaechennutzung: abgebrochen; die Tabelle enthält die %1 fertigen von %2 Läufen.</source>
         <translation>flaechennutzung: stopped; the table holds the %1 finished of %2 runs.</translation>
+    </message>
+    <message>
+        <source>Die %1 fertigen Zeilen bis dahin liegen in „%2“.</source>
+        <translation>The %1 rows finished until then are in “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1212,9 +1220,25 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <translation>--zoom applies only to the window, not with --headless.</translation>
     </message>
     <message>
+        <source>--page-url: In „%1“ steht ein Leerzeichen oder Steuerzeichen; eine Adresse hat keines.</source>
+        <translation>--page-url: “%1” holds a space or a control character; an address has none.</translation>
+    </message>
+    <message>
+        <source>--page-url: „%1“ ist keine gültige Adresse.</source>
+        <translation>--page-url: “%1” is no valid address.</translation>
+    </message>
+    <message>
+        <source>--page-url: In „%1“ fehlt der Name des Rechners, etwa https://schule.example/modell/.</source>
+        <translation>--page-url: “%1” lacks the name of the host, such as https://schule.example/modell/.</translation>
+    </message>
+    <message>
+        <source>%1 ist zweimal angegeben.</source>
+        <translation>%1 is given twice.</translation>
+    </message>
+    <message>
         <source>Aufruf:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK] [--page-url ADRESSE]
-  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK|-] [--page-url ADRESSE]
+  flaechennutzung --headless [--setup DATEI|LINK|-] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]
                   [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]
                   [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]
@@ -1231,8 +1255,9 @@ Im Fenster:
   --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder
                         fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die
                         zuletzt mit den Tasten gewählte Stufe)
-  --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links
-                        (https://…#s=…)
+  --setup DATEI|LINK|-  mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links
+                        (https://…#s=…, auch aus einer Datei); - liest Setup oder Link von der
+                        Standardeingabe, etwa einen Link, der für ein Argument zu lang ist
   --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht
                         (wird gemerkt, einmal angeben genügt)
   --help                diese Hilfe
@@ -1245,7 +1270,8 @@ Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:
                         Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)
 
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
-  --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen
+  --setup DATEI|LINK|-  zuerst ein gespeichertes Setup oder das Setup eines Links öffnen
+                        (-: von der Standardeingabe)
   --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken
   --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
   --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
@@ -1286,8 +1312,8 @@ Bildlaufleisten: %1
 Kontrollkästchen: %2
 </source>
         <translation>Usage:
-  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FACTOR] [--setup FILE|LINK] [--page-url ADDRESS]
-  flaechennutzung --headless [--setup FILE|LINK] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FACTOR] [--setup FILE|LINK|-] [--page-url ADDRESS]
+  flaechennutzung --headless [--setup FILE|LINK|-] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show DISPLAY] [--site-colour COLOUR] [--calm-motion] [--frames N]
                   [--png FILE] [--csv FILE] [--save-setup FILE] [--worksheet FILE.pdf]
                   [--table FILE] [--sweep NAME=FROM:TO:STEP]... [--jobs N] [--slice K/N]
@@ -1304,7 +1330,9 @@ In the window:
   --zoom FACTOR         show the whole window enlarged, for a projector: 1, 1.25, 1.5, 2 or
                         fit (as large as the screen allows); for this start only (else the
                         step last chosen with the keys)
-  --setup FILE|LINK     start with a saved setup, or with the setup of a link (https://…#s=…)
+  --setup FILE|LINK|-   start with a saved setup, or with the setup of a link
+                        (https://…#s=…, also from a file); - reads a setup or a link from
+                        standard input, such as a link too long for an argument
   --page-url ADDRESS    the address of the model&apos;s web page, for which &quot;Copy link&quot; makes links
                         (remembered: giving it once is enough)
   --help                this help
@@ -1317,7 +1345,8 @@ Keys in the window, besides those of the buttons (P, N, M, Delete) and the menus
                         screen readers (markets, sites of the use, land price, the pointer&apos;s cell)
 
 Without a window, without a display (--headless), in this order:
-  --setup FILE|LINK     first open a saved setup or the setup of a link
+  --setup FILE|LINK|-   first open a saved setup or the setup of a link
+                        (-: from standard input)
   --market X,Y          move the mouse pointer to the place (X, Y) of the drawing area and click
   --set NAME=POSITION   set a scroll bar to the position
   --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
@@ -1600,6 +1629,22 @@ Check boxes: %2
     <message>
         <source>%1 ist keiner der Werte %2.</source>
         <translation>%1 is none of the values %2.</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 Einträge; es müssen genau %3 sein.</source>
+        <translation>%1 has %2 entries; it must have exactly %3.</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe kann nicht gelesen werden: %1</source>
+        <translation>Cannot read standard input: %1</translation>
+    </message>
+    <message>
+        <source>Die Standardeingabe ist zu groß für ein Setup (höchstens %1 Bytes).</source>
+        <translation>Standard input is too large for a setup (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Standardeingabe</source>
+        <translation>standard input</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@ class TOpenDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     const QString& Link() const { return link_; }
+    // Saving, the name chosen when it was taken as typed.
+    const QString& AsTyped() const { return asTyped_; }
     void accept() override
     {
         const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -33,11 +35,24 @@ public:
             QDialog::accept();
             return;
         }
+        // Saving, a name that is there (a device, a named pipe, any file) is
+        // the file meant, as typed: the suffix goes only to a new name.
+        const QString suffix = defaultSuffix();
+        if (acceptMode() == AcceptSave && name && !suffix.isEmpty() && !name->text().isEmpty()) {
+            const QFileInfo typed(directory().absoluteFilePath(name->text()));
+            if ((typed.exists() || typed.isSymLink()) && !typed.isDir()) {
+                setDefaultSuffix({});
+                QFileDialog::accept(); // asks before it replaces the file
+                if (result() == Accepted) asTyped_ = selectedFiles().value(0);
+                setDefaultSuffix(suffix); // for a new name, should the user choose another
+                return;
+            }
+        }
         QFileDialog::accept();
     }
 
 private:
-    QString link_;
+    QString link_, asTyped_;
 };
 
 } // namespace
@@ -94,8 +109,8 @@ void TFileActions::ShowMenu(QPoint global)
     EndDialog();
 }
 
-// The dialog adds the suffix itself, so that it asks before it replaces the file
-// with that name rather than the name as typed.
+// The dialog adds the suffix itself to a new name, so that it asks before it
+// replaces the file with that name rather than the name as typed.
 QString TFileActions::AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
                               QString* chosenFilter)
 {
@@ -115,8 +130,8 @@ QString TFileActions::AskFile(bool save, const QString& caption, const QStringLi
     EndDialog();
     if (!accepted) return {};
     if (!dialog.Link().isEmpty()) return dialog.Link();
-    if (dialog.selectedFiles().isEmpty()) return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString path = dialog.AsTyped().isEmpty() ? dialog.selectedFiles().value(0) : dialog.AsTyped();
+    if (path.isEmpty()) return {};
     lastDirectory_ = QFileInfo(path).absolutePath();
     if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
     return path;

@@ -46,8 +46,8 @@ public:
     void ExportWorksheet();
 
 private:
-    // A file name asked of the user; empty: cancelled. A name to save under
-    // gets the suffix when it has none.
+    // A file name asked of the user; empty: cancelled. A new name to save
+    // under gets the suffix when it has none; one that is there is taken as typed.
     // Opening, a link typed or pasted into the name field comes back as it is.
     QString AskFile(bool save, const QString& caption, const QStringList& filters, const QString& suffix,
                     QString* chosenFilter = nullptr);

@@ -30,7 +30,9 @@ QString FileErrorReason(int error, const TFileName& name, TFileAccess access)
     case EMFILE:
     case ENFILE: return QCoreApplication::translate("TFileError", "Es sind zu viele Dateien geöffnet.");
     case ENOMEM: return QCoreApplication::translate("TFileError", "Der Arbeitsspeicher reicht nicht aus.");
-    case EBADF: return QCoreApplication::translate("TFileError", "Die Datei ist nicht zum Schreiben geöffnet.");
+    case EBADF:
+        return write ? QCoreApplication::translate("TFileError", "Die Datei ist nicht zum Schreiben geöffnet.")
+                     : QCoreApplication::translate("TFileError", "Die Datei ist nicht zum Lesen geöffnet.");
     case ESTALE: return QCoreApplication::translate("TFileError", "Die Datei auf dem Netzlaufwerk ist nicht mehr gültig.");
     default:
         return QCoreApplication::translate("TFileError", "Das Betriebssystem meldet: %1 (Fehler %2).").arg(QString::fromLocal8Bit(std::strerror(error))).arg(error);

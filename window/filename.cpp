@@ -19,20 +19,41 @@ qsizetype CharacterLength(const QByteArray& bytes, qsizetype at)
     return 0;
 }
 
+// C0, DEL and C1: what a terminal may take as a command.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+QString Escaped(const QByteArray& bytes)
+{
+    QString shown;
+    for (const char byte : bytes)
+        shown += QStringLiteral("\\x") + QString::number(static_cast<uchar>(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return shown;
+}
+
 } // namespace
+
+QString WithoutControls(const QString& text)
+{
+    QString shown;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        shown += IsControl(c) ? Escaped(character.toUtf8()) : character;
+    }
+    return shown;
+}
 
 QString TFileName::Shown() const
 {
     QString shown;
     for (qsizetype at = 0; at < bytes_.size();) {
         const qsizetype length = CharacterLength(bytes_, at);
-        if (length > 0) {
-            shown += QString::fromUtf8(bytes_.mid(at, length));
-            at += length;
-        } else {
-            shown += QStringLiteral("\\x") + QString::number(static_cast<uchar>(bytes_[at]), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        if (length == 0) {
+            shown += Escaped(bytes_.mid(at, 1));
             ++at;
+            continue;
         }
+        shown += WithoutControls(QString::fromUtf8(bytes_.mid(at, length)));
+        at += length;
     }
     return shown;
 }

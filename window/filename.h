@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+// A text given by the user, as a message may show it: every control character
+// (ESC, BEL, CR, ...) as its bytes \xHH, so that printed to a terminal it
+// changes nothing there.
+QString WithoutControls(const QString& text);
+
 class TFileName {
 public:
     TFileName() = default;
@@ -16,7 +21,8 @@ public:
     bool IsEmpty() const { return bytes_.isEmpty(); }
     // "-", standard output.
     bool IsStandardStream() const { return bytes_ == "-"; }
-    // For messages: UTF-8 as it is, every byte that is no UTF-8 as \xHH.
+    // For messages: UTF-8 as it is, every byte that is no UTF-8 or belongs to a
+    // control character (ESC, BEL, CR, ...) as \xHH.
     QString Shown() const;
     // The folder the name lies in ("." for a bare name).
     TFileName Folder() const;

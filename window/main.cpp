@@ -6,6 +6,7 @@
 #include "moveplate.h"
 #include "options.h"
 #include "setupfile.h"
+#include "standardstreams.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,6 +28,7 @@ QList<QByteArray> Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    KeepStandardStreams();
     const QList<QByteArray> arguments = Arguments(argc, argv);
     const TEarlyOptions early = ScanEarlyOptions(arguments);
     QTextStream errors(stderr);

@@ -5,12 +5,14 @@
 #include "viewoptions.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <utility>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& text) { throw TOptionsError(text.toStdString()); }
+// What the user typed is shown without its control characters.
+[[noreturn]] void Fail(const QString& text) { throw TOptionsError(WithoutControls(text).toStdString()); }
 
 // Reads the options one by one; a value comes as the next argument or after "=".
 // Arguments are read as text, file names as the bytes they are.
@@ -135,6 +137,24 @@ std::pair<uint64_t, uint64_t> Slice(const QString& value)
     return {static_cast<uint64_t>(k), static_cast<uint64_t>(n)};
 }
 
+// The address of the web page that links lead to: http or https, a host, and
+// nothing that an address cannot hold as it stands (no blanks or control
+// characters). Empty when it is one, else why not.
+QString PageAddressProblem(const QString& address)
+{
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(address);
+    for (const QChar c : address)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return QCoreApplication::translate("TOptions", "--page-url: In „%1“ steht ein Leerzeichen oder Steuerzeichen; eine Adresse hat keines.").arg(address);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid()) return QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine gültige Adresse.").arg(address);
+    if (url.host().isEmpty())
+        return QCoreApplication::translate("TOptions", "--page-url: In „%1“ fehlt der Name des Rechners, etwa https://schule.example/modell/.").arg(address);
+    return {};
+}
+
 } // namespace
 
 namespace {
@@ -196,9 +216,16 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
 {
     TOptions o;
     TParser p(arguments);
-    QStringList headlessOnly;
+    QStringList headlessOnly, given;
+    // What is run and written, named once: a second value would silently win.
+    static const QStringList once = {QStringLiteral("--setup"), QStringLiteral("--frames"), QStringLiteral("--png"),
+                                     QStringLiteral("--csv"), QStringLiteral("--save-setup"), QStringLiteral("--table"),
+                                     QStringLiteral("--jobs"), QStringLiteral("--slice"), QStringLiteral("--worksheet")};
     while (p.Next()) {
         const QString& option = p.Option();
+        if (once.contains(option) && given.contains(option))
+            Fail(QCoreApplication::translate("TOptions", "%1 ist zweimal angegeben.").arg(option));
+        given << option;
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             p.NoValue();
             o.Help = true;
@@ -210,8 +237,7 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
                 Fail(QCoreApplication::translate("TOptions", "--lang: „%1“ ist keine der Sprachen de, en.").arg(o.Language));
         } else if (option == QLatin1String("--page-url")) {
             o.PageUrl = p.Value().trimmed();
-            if (!o.PageUrl.startsWith(QLatin1String("http://")) && !o.PageUrl.startsWith(QLatin1String("https://")))
-                Fail(QCoreApplication::translate("TOptions", "--page-url: „%1“ ist keine Adresse, die mit http:// oder https:// beginnt.").arg(o.PageUrl));
+            if (const QString problem = PageAddressProblem(o.PageUrl); !problem.isEmpty()) Fail(problem);
         } else if (option == QLatin1String("--zoom")) {
             const QString name = p.Value();
             o.Zoom = model::ZoomNamed(name.toStdString());
@@ -277,8 +303,8 @@ QString HelpText()
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
-              "  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK] [--page-url ADRESSE]\n"
-              "  flaechennutzung --headless [--setup DATEI|LINK] [--market X,Y]... [--set NAME=POSITION]...\n"
+              "  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK|-] [--page-url ADRESSE]\n"
+              "  flaechennutzung --headless [--setup DATEI|LINK|-] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]\n"
               "                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]\n"
               "                  [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]\n"
@@ -295,8 +321,9 @@ QString HelpText()
               "  --zoom FAKTOR         das ganze Fenster vergrößert zeigen, für einen Beamer: 1, 1.25, 1.5, 2 oder\n"
               "                        fit (so groß, wie der Bildschirm erlaubt); nur für diesen Start (sonst die\n"
               "                        zuletzt mit den Tasten gewählte Stufe)\n"
-              "  --setup DATEI|LINK    mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links\n"
-              "                        (https://…#s=…)\n"
+              "  --setup DATEI|LINK|-  mit einem gespeicherten Setup beginnen, oder mit dem Setup eines Links\n"
+              "                        (https://…#s=…, auch aus einer Datei); - liest Setup oder Link von der\n"
+              "                        Standardeingabe, etwa einen Link, der für ein Argument zu lang ist\n"
               "  --page-url ADRESSE    die Adresse der Webseite des Modells, für die „Link kopieren“ Links macht\n"
               "                        (wird gemerkt, einmal angeben genügt)\n"
               "  --help                diese Hilfe\n"
@@ -309,7 +336,8 @@ QString HelpText()
               "                        Bildschirmleser (Märkte, Nutzungsstandorte, Bodenpreis, die Zelle am Zeiger)\n"
               "\n"
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
-              "  --setup DATEI|LINK    zuerst ein gespeichertes Setup oder das Setup eines Links öffnen\n"
+              "  --setup DATEI|LINK|-  zuerst ein gespeichertes Setup oder das Setup eines Links öffnen\n"
+              "                        (-: von der Standardeingabe)\n"
               "  --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken\n"
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"

@@ -1,6 +1,7 @@
 #include "safefile.h"
 
 #include "fileerror.h"
+#include "standardstreams.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -121,10 +122,10 @@ int Flush(int fd)
     return errno;
 }
 
-int WriteFlushClose(TDescriptor& file, const QByteArray& data)
+// Flushed and closed: 0 or the first error.
+int FlushClose(TDescriptor& file)
 {
-    int error = WriteAll(file.Get(), data);
-    if (error == 0) error = Flush(file.Get());
+    const int error = Flush(file.Get());
     const int closed = file.Close();
     return error != 0 ? error : closed;
 }
@@ -188,97 +189,34 @@ int FinalName(QByteArray name, QByteArray& final)
     return ELOOP;
 }
 
-// A device or a named pipe, written into as cp does it. The pipe is opened
-// without waiting for a reader, then written as any writer writes: waiting
-// while the reader is slow.
-TFault WriteInto(const QByteArray& name, const QByteArray& data, bool fifo)
+// A device or a named pipe, opened to be written into as cp does it: without
+// waiting for a reader, then written as any writer writes, waiting while the
+// reader is slow.
+TFault OpenInto(const QByteArray& name, bool fifo, TDescriptor& file)
 {
-    TDescriptor file(::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    file.Reset(::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.IsOpen()) return fifo && errno == ENXIO ? TFault{TFault::TKind::NoReader, ENXIO, {}} : System(errno);
     const int flags = ::fcntl(file.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return System(errno);
-    return System(WriteFlushClose(file, data));
+    return {};
 }
 
 // A regular file written in place, so that its other names, its owner and its
-// identity stay. A temporary copy first shows that the data fits; then room is
-// reserved for the whole new length, so that nothing of the old content is
-// touched before both have succeeded. Should writing the file itself still
-// fail, the copy stays for the user.
-TFault WriteInPlace(const QByteArray& name, const QByteArray& data, const struct stat& existing)
+// identity stay: room reserved for the whole new length first, so that nothing
+// of the old content is touched unless it fits, then the data, then the old
+// tail cut off.
+int WriteFileInPlace(const QByteArray& name, const QByteArray& data, const struct stat& existing)
 {
-    TTemporary copy;
-    const int made = copy.Create(name, S_IRUSR | S_IWUSR);
-    if (made == ENOSPC || made == EDQUOT) return System(made);
-    if (made == 0) {
-        if (const int error = WriteFlushClose(copy.File, data)) return System(error);
-    } // else the folder takes no new file (no permission): the file alone is written, as cp does
-
     TDescriptor file(::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-    if (!file.IsOpen()) return System(errno);
+    if (!file.IsOpen()) return errno;
     if (data.size() > existing.st_size && ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, data.size()) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-        return System(errno);
+        return errno;
     int error = WriteAll(file.Get(), data);
     if (error == 0 && ::ftruncate(file.Get(), data.size()) != 0) error = errno;
     if (error == 0) error = Flush(file.Get());
     const int closed = file.Close();
-    if (error == 0) error = closed;
-    if (error == 0) return {};
-    TFault fault = System(error);
-    if (made == 0) fault.KeptCopy = copy.Keep();
-    return fault;
-}
-
-// A regular file (or a new one) replaced as a whole: the temporary file takes
-// the old one's owner, group and permissions, and is renamed over it only when
-// written and flushed.
-TFault Replace(const QByteArray& name, const QByteArray& data, const struct stat* existing)
-{
-    QByteArray final;
-    if (const int error = FinalName(name, final)) return System(error);
-    if (existing) {
-        struct stat there{};
-        // A name that does not lead to the file itself (a deleted file named through /proc/self/fd).
-        if (::lstat(final.constData(), &there) != 0 || there.st_dev != existing->st_dev ||
-            there.st_ino != existing->st_ino)
-            return WriteInPlace(name, data, *existing);
-        if (existing->st_nlink > 1) return WriteInPlace(final, data, *existing);
-    }
-    TTemporary temporary;
-    const mode_t everyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
-    if (const int error = temporary.Create(final, existing ? S_IRUSR | S_IWUSR : everyone)) {
-        if (existing && (error == EACCES || error == EPERM)) return WriteInPlace(final, data, *existing);
-        return System(error);
-    }
-    // Another user's file cannot become this user's by saving it, nor lose its
-    // permissions (a file system may not take them): then it is written in place.
-    if (existing && (::fchown(temporary.File.Get(), existing->st_uid, existing->st_gid) != 0 ||
-                     ::fchmod(temporary.File.Get(), existing->st_mode & 07777) != 0)) {
-        temporary.Remove();
-        return WriteInPlace(final, data, *existing);
-    }
-    if (const int error = WriteFlushClose(temporary.File, data)) return System(error);
-    if (::rename(temporary.Name.constData(), final.constData()) != 0) return System(errno);
-    temporary.Keep();
-    FlushFolder(final);
-    return {};
-}
-
-TFault Write(const TFileName& name, const QByteArray& data)
-{
-    const TNoPipeSignal quiet;
-    if (name.IsStandardStream()) {
-        const int error = WriteAll(STDOUT_FILENO, data);
-        return System(error != 0 ? error : Flush(STDOUT_FILENO));
-    }
-    const QByteArray& path = name.Bytes();
-    struct stat info{};
-    if (::stat(path.constData(), &info) != 0) return errno == ENOENT ? Replace(path, data, nullptr) : System(errno);
-    if (S_ISDIR(info.st_mode)) return System(EISDIR);
-    if (S_ISSOCK(info.st_mode)) return {TFault::TKind::Socket, 0, {}};
-    if (!S_ISREG(info.st_mode)) return WriteInto(path, data, S_ISFIFO(info.st_mode));
-    return Replace(path, data, &info);
+    return error != 0 ? error : closed;
 }
 
 QString Message(const TFileName& name, const TFault& fault)
@@ -307,10 +245,184 @@ QString Message(const TFileName& name, const TFault& fault)
 
 } // namespace
 
+// How the stream reaches its target, and how far it has come.
+struct TSafeStream::TState {
+    enum class TWay { Output, Into, Replace, InPlace };
+    TWay Way = TWay::Output;
+    QByteArray Path;          // the file written (Into, Replace: the final name of a chain of links)
+    struct stat Existing{};   // InPlace: the file as it was
+    TDescriptor Into;         // Into: the device or pipe
+    TTemporary Temporary;     // Replace: the new file; InPlace: the copy, where the folder takes one
+    QByteArray Data;          // InPlace: everything, for the file itself at the end
+    qint64 Written = 0;       // bytes of whole pieces written
+    bool Opened = false, Finished = false;
+    TFault Fault;
+
+    TFault Open(const TFileName& name);
+    TFault PrepareReplace(const QByteArray& name, const struct stat* existing);
+    TFault PrepareInPlace(const QByteArray& name, const struct stat& existing);
+    TFault Write(const QByteArray& data);
+    TFault Finish();
+};
+
+TFault TSafeStream::TState::Open(const TFileName& name)
+{
+    if (name.IsStandardStream()) {
+        Way = TWay::Output;
+        if (StandardStreamClosed(STDOUT_FILENO)) return System(EBADF);
+        const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+        if (flags < 0) return System(errno);
+        return (flags & O_ACCMODE) == O_RDONLY ? System(EBADF) : TFault{};
+    }
+    const QByteArray& path = name.Bytes();
+    struct stat info{};
+    if (::stat(path.constData(), &info) != 0) return errno == ENOENT ? PrepareReplace(path, nullptr) : System(errno);
+    if (S_ISDIR(info.st_mode)) return System(EISDIR);
+    if (S_ISSOCK(info.st_mode)) return {TFault::TKind::Socket, 0, {}};
+    if (S_ISREG(info.st_mode)) return PrepareReplace(path, &info);
+    Way = TWay::Into;
+    Path = path;
+    return OpenInto(path, S_ISFIFO(info.st_mode), Into);
+}
+
+// A regular file (or a new one) replaced as a whole: the temporary file beside
+// it takes the old one's owner, group and permissions, and is renamed over it
+// only when written and flushed.
+TFault TSafeStream::TState::PrepareReplace(const QByteArray& name, const struct stat* existing)
+{
+    QByteArray final;
+    if (const int error = FinalName(name, final)) return System(error);
+    if (existing) {
+        struct stat there{};
+        // A name that does not lead to the file itself (a deleted file named through /proc/self/fd).
+        if (::lstat(final.constData(), &there) != 0 || there.st_dev != existing->st_dev ||
+            there.st_ino != existing->st_ino)
+            return PrepareInPlace(name, *existing);
+        if (existing->st_nlink > 1) return PrepareInPlace(final, *existing);
+    }
+    const mode_t everyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
+    if (const int error = Temporary.Create(final, existing ? S_IRUSR | S_IWUSR : everyone)) {
+        if (existing && (error == EACCES || error == EPERM)) return PrepareInPlace(final, *existing);
+        return System(error);
+    }
+    // Another user's file cannot become this user's by saving it, nor lose its
+    // permissions (a file system may not take them): then it is written in place.
+    if (existing && (::fchown(Temporary.File.Get(), existing->st_uid, existing->st_gid) != 0 ||
+                     ::fchmod(Temporary.File.Get(), existing->st_mode & 07777) != 0)) {
+        Temporary.Remove();
+        return PrepareInPlace(final, *existing);
+    }
+    Way = TWay::Replace;
+    Path = final;
+    return {};
+}
+
+// A file with further names, another user's, or in a folder that takes no new
+// file: written in place at the end. Meanwhile a temporary copy beside it
+// takes the data, which shows that it fits on the disk; should writing the
+// file itself still fail, the copy stays for the user. Where the folder takes
+// no copy (no permission), the file alone is written, as cp does.
+TFault TSafeStream::TState::PrepareInPlace(const QByteArray& name, const struct stat& existing)
+{
+    Way = TWay::InPlace;
+    Path = name;
+    Existing = existing;
+    const int made = Temporary.Create(name, S_IRUSR | S_IWUSR);
+    if (made == ENOSPC || made == EDQUOT) return System(made);
+    // Whether the file itself takes the data is known before anything is written.
+    TDescriptor file(::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    return file.IsOpen() ? TFault{} : System(errno);
+}
+
+TFault TSafeStream::TState::Write(const QByteArray& data)
+{
+    const TNoPipeSignal quiet;
+    int error = 0;
+    switch (Way) {
+    case TWay::Output: error = WriteAll(STDOUT_FILENO, data); break;
+    case TWay::Into: error = WriteAll(Into.Get(), data); break;
+    case TWay::Replace: error = WriteAll(Temporary.File.Get(), data); break;
+    case TWay::InPlace:
+        Data += data;
+        if (Temporary.File.IsOpen()) error = WriteAll(Temporary.File.Get(), data);
+        break;
+    }
+    if (error == 0) Written += data.size();
+    return System(error);
+}
+
+TFault TSafeStream::TState::Finish()
+{
+    const TNoPipeSignal quiet;
+    switch (Way) {
+    case TWay::Output: return System(Flush(STDOUT_FILENO));
+    case TWay::Into: return System(FlushClose(Into));
+    case TWay::Replace: {
+        int error = FlushClose(Temporary.File);
+        if (error == 0 && ::rename(Temporary.Name.constData(), Path.constData()) != 0) error = errno;
+        if (error != 0) return System(error);
+        Temporary.Keep();
+        FlushFolder(Path);
+        return {};
+    }
+    case TWay::InPlace: {
+        const bool copied = Temporary.File.IsOpen();
+        if (copied)
+            if (const int error = FlushClose(Temporary.File)) return System(error);
+        const int error = WriteFileInPlace(Path, Data, Existing);
+        if (error == 0) return {};
+        TFault fault = System(error);
+        if (copied) fault.KeptCopy = Temporary.Keep();
+        return fault;
+    }
+    }
+    return {};
+}
+
+TSafeStream::TSafeStream(TFileName name) : name_(std::move(name)), state_(std::make_unique<TState>()) {}
+
+TSafeStream::~TSafeStream() = default;
+
+QString TSafeStream::Open()
+{
+    if (name_.IsEmpty()) return QCoreApplication::translate("TSafeFile", "Eine Datei ohne Namen kann nicht geschrieben werden.");
+    state_->Opened = true;
+    state_->Fault = state_->Open(name_);
+    return Message(name_, state_->Fault);
+}
+
+QString TSafeStream::Write(const QByteArray& data)
+{
+    if (!state_->Opened || state_->Finished) return Message(name_, System(EBADF));
+    if (!state_->Fault) state_->Fault = state_->Write(data);
+    return Message(name_, state_->Fault);
+}
+
+QString TSafeStream::Finish()
+{
+    if (!state_->Opened || state_->Finished) return Message(name_, System(EBADF));
+    if (!state_->Fault) state_->Fault = state_->Finish();
+    state_->Finished = true;
+    return Message(name_, state_->Fault);
+}
+
+TFileName TSafeStream::KeepWritten()
+{
+    TState& s = *state_;
+    if (!s.Fault || s.Temporary.Name.isEmpty()) return {};
+    // A piece written only in part is cut off again.
+    if (s.Temporary.File.IsOpen() && ::ftruncate(s.Temporary.File.Get(), s.Written) != 0) return {};
+    s.Temporary.File.Close();
+    return TFileName(s.Temporary.Keep());
+}
+
 QString WriteFileSafely(const TFileName& name, const QByteArray& data)
 {
-    if (name.IsEmpty()) return QCoreApplication::translate("TSafeFile", "Eine Datei ohne Namen kann nicht geschrieben werden.");
-    return Message(name, Write(name, data));
+    TSafeStream file(name);
+    QString failure = file.Open();
+    if (failure.isEmpty()) failure = file.Write(data);
+    if (failure.isEmpty()) failure = file.Finish();
+    return failure;
 }
 
 QString WriteFileSafely(const TFileName& name, const std::function<bool(QIODevice&)>& write)

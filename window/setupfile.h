@@ -16,7 +16,8 @@ void SaveSituation(const model::TSituation& situation, const TFileName& name);
 
 // Reads and checks the whole file before anything is returned; only a regular
 // file is opened at all (a named pipe would wait for a writer), and one above
-// the codec's size limit is refused before it is read.
-// A name that is a link to a situation (http(s)://…#s=…) opens the link.
+// the codec's size limit is refused before it is read. "-" reads standard input.
+// A name that is a link to a situation (http(s)://…#s=…) opens the link, and
+// so does a file (or an input) that holds one.
 model::TSituation OpenSituation(const TFileName& name);
 model::TSetup OpenSetup(const TFileName& name);

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QIODevice>
 
 #include <algorithm>
 #include <atomic>
@@ -54,8 +53,11 @@ private:
     struct sigaction int_{}, term_{};
 };
 
-bool StopStarting() { return signalCount >= 1; }
-bool DropRunning() { return signalCount >= 2; }
+// Set when the table cannot be written any further: the study ends at once.
+std::atomic<bool> tableFailed{false};
+
+bool StopStarting() { return signalCount >= 1 || tableFailed; }
+bool DropRunning() { return signalCount >= 2 || tableFailed; }
 
 // One run: its own session from the start, the grid's positions, the frames;
 // its row, or nothing when it was dropped.
@@ -90,7 +92,18 @@ int RunSweep(const TOptions& options, const model::TSetup& start, QTextStream& e
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto jobs = static_cast<int>(std::min<uint64_t>(options.Jobs > 0 ? unsigned(options.Jobs) : cores, std::max<uint64_t>(runs, 1)));
     signalCount = 0;
+    tableFailed = false;
     const TSignalGuard guard;
+
+    // The table's place is checked, and its header written, before the first
+    // run: a study is never computed for a table that cannot be written.
+    TSafeStream table(options.Table);
+    QString failure = table.Open();
+    if (failure.isEmpty()) failure = table.Write(QByteArray::fromStdString(model::FiguresTableHeader()));
+    if (!failure.isEmpty()) {
+        errors << "flaechennutzung: " << failure << Qt::endl;
+        return 1;
+    }
 
     TResults results;
     std::atomic<uint64_t> next{slice.Begin};
@@ -110,50 +123,50 @@ int RunSweep(const TOptions& options, const model::TSetup& start, QTextStream& e
         --results.Working;
         results.Done.notify_all();
     };
+    for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
 
+    // Rows go out whole and in order as they finish, so that whatever ends the
+    // study keeps them; after a signal the table ends with the last row before
+    // the first that did not finish. A row that cannot be written ends the
+    // study at once.
     uint64_t written = 0; // rows in the table
     QElapsedTimer clock;
     clock.start();
     qint64 lastReport = 0;
-    // Rows go out whole and in order as they finish; after a signal the table
-    // ends with the last row before the first that did not finish.
-    const auto writeTable = [&](QIODevice& device) {
-        const std::string header = model::FiguresTableHeader();
-        if (device.write(header.data(), qint64(header.size())) != qint64(header.size())) return false;
-        for (int t = 0; t < jobs; ++t) threads.emplace_back(work);
-        bool ok = true, gap = false;
-        std::unique_lock lock(results.Lock);
-        for (;;) {
-            const auto it = results.Rows.find(slice.Begin + written);
-            if (it != results.Rows.end() && !gap) {
-                std::optional<std::string> row = std::move(it->second);
-                results.Rows.erase(it);
-                if (!row) {
-                    gap = true;
-                    continue;
-                }
-                lock.unlock();
-                ok = ok && device.write(row->data(), qint64(row->size())) == qint64(row->size());
-                ++written;
-                lock.lock();
+    bool gap = false;
+    std::unique_lock lock(results.Lock);
+    while (failure.isEmpty()) {
+        const auto it = results.Rows.find(slice.Begin + written);
+        if (it != results.Rows.end() && !gap) {
+            std::optional<std::string> row = std::move(it->second);
+            results.Rows.erase(it);
+            if (!row) {
+                gap = true;
                 continue;
             }
-            if (results.Working == 0 && (gap || results.Rows.find(slice.Begin + written) == results.Rows.end())) break;
-            results.Done.wait_for(lock, std::chrono::milliseconds(100));
-            if (clock.elapsed() - lastReport >= 2000) {
-                lastReport = clock.elapsed();
-                errors << QCoreApplication::translate("THeadless", "flaechennutzung: %1 von %2 Läufen gerechnet").arg(written).arg(runs) << Qt::endl;
-            }
+            lock.unlock();
+            failure = table.Write(QByteArray::fromStdString(*row));
+            if (failure.isEmpty()) ++written;
+            else tableFailed = true;
+            lock.lock();
+            continue;
         }
-        lock.unlock();
-        for (std::thread& t : threads) t.join();
-        return ok;
-    };
-    const QString failure = WriteFileSafely(options.Table, writeTable);
-    for (std::thread& t : threads)
-        if (t.joinable()) t.join();
+        if (results.Working == 0 && (gap || results.Rows.find(slice.Begin + written) == results.Rows.end())) break;
+        results.Done.wait_for(lock, std::chrono::milliseconds(100));
+        if (clock.elapsed() - lastReport >= 2000) {
+            lastReport = clock.elapsed();
+            errors << QCoreApplication::translate("THeadless", "flaechennutzung: %1 von %2 Läufen gerechnet").arg(written).arg(runs) << Qt::endl;
+        }
+    }
+    lock.unlock();
+    for (std::thread& t : threads) t.join();
+
+    if (failure.isEmpty()) failure = table.Finish();
     if (!failure.isEmpty()) {
-        errors << "flaechennutzung: " << failure << Qt::endl;
+        errors << "flaechennutzung: " << failure;
+        if (const TFileName kept = table.KeepWritten(); !kept.IsEmpty())
+            errors << ' ' << QCoreApplication::translate("THeadless", "Die %1 fertigen Zeilen bis dahin liegen in „%2“.").arg(written).arg(kept.Shown());
+        errors << Qt::endl;
         return 1;
     }
     if (signalCount > 0) {

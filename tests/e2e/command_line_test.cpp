@@ -12,6 +12,7 @@
 #include "sweep.h"
 #include "setupcodec.h"
 #include "simulation.h"
+#include "situationlink.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <csignal>
 #include <sys/stat.h>
@@ -183,6 +185,11 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAnExitCode)
         {{"--headless", "--jobs", "2", "--table", "t.csv"}, "exited with status 2", "--jobs gilt nur mit --sweep."},
         {{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--slice", "3/2", "--table", "t.csv"}, "exited with status 2", "3 liegt nicht zwischen 1 und 2"},
         {{"--page-url", "schule.example"}, "exited with status 2", "http:// oder https://"},
+        {{"--page-url", "http://"}, "exited with status 2", "fehlt der Name des Rechners"},
+        {{"--headless", "--frames", "2", "--frames", "3"}, "exited with status 2", "--frames ist zweimal angegeben."},
+        // An escape sequence that would clear the terminal, a bell and a carriage return, shown as their bytes.
+        {{"--headless", "--setup", "fehlt-\x1B[2J\a\r.json"}, "exited with status 1", "„fehlt-\\x1B[2J\\x07\\x0D.json“ gibt es nicht"},
+        {{"--headless", "--market", "1,1", "--csv", "\x1B[2J/x.csv"}, "exited with status 1", "„\\x1B[2J/x.csv“ kann nicht geschrieben werden: Den Ordner „\\x1B[2J“ gibt es nicht."},
         {{"--headless", "--setup", "https://schule.example/#s=AAAA"}, "exited with status 1", "Der Link ist beschädigt oder unvollständig"},
     };
     std::filesystem::create_symlink("schleife.json", dir / "schleife.json");
@@ -295,6 +302,44 @@ TEST_F(CommandLine, ALinkOpensHeadlessAsAFileDoes)
     EXPECT_EQ(run.Output, model::WriteSituation(situation));
 }
 
+// `--setup -` reads a setup or a link from standard input, the way for a link
+// longer than the system takes as one argument (128 KiB); a file that holds a
+// link opens like the link, and a bad one is named by its file.
+TEST_F(CommandLine, ASetupOrALinkComesFromStandardInputOrFromAFile)
+{
+    // Steps that do not compress: a link of some hundred kilobytes.
+    model::TSituation situation;
+    std::mt19937 random(31);
+    for (int i = 0; i < 20000; ++i)
+        situation.Setup.Markets.push_back({.X = int32_t(random() % 800), .Y = int32_t(random() % 500),
+                                           .StepX = double(random() % 2000) / 1000 - 1, .StepY = 0.5, .FillColor = model::clRed});
+    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    ASSERT_GT(link.size(), 128u * 1024) << "longer than one argument may be";
+    std::ofstream(dir / "link.txt") << link << "\n";
+    std::ofstream(dir / "setup.json") << model::WriteSituation(situation);
+    std::ofstream(dir / "kaputt.txt") << "https://schule.example/#s=AAAA\n";
+    const auto open = [&](const std::string& given, const std::string& input) {
+        return RunProgram({"-c", "\"$0\" --headless --setup \"$1\" --frames 0 --save-setup - " + input, ProgramPath, given},
+                          dir.string(), {}, "/bin/bash");
+    };
+    for (const auto& [given, input] : {std::pair{"-", "< link.txt"}, {"-", "< setup.json"}, {"link.txt", ""}}) {
+        SCOPED_TRACE(std::string(given) + " " + input);
+        const TRun run = open(given, input);
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+        EXPECT_TRUE(run.Output == model::WriteSituation(situation)) << run.Output.substr(0, 200);
+    }
+    const std::pair<TRun, std::string> refused[] = {
+        {open("kaputt.txt", ""), "„kaputt.txt“: Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        {open("-", "< kaputt.txt"), "„Standardeingabe“: Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."},
+        {open("-", "< /dev/null"), "„Standardeingabe“: Das ist keine JSON-Datei (Fehler in Zeile 1, Spalte 1)."},
+        {open("-", "<&-"), "Die Standardeingabe kann nicht gelesen werden: Die Datei ist nicht zum Lesen geöffnet."},
+    };
+    for (const auto& [run, says] : refused) {
+        EXPECT_EQ(run.Status, "exited with status 1");
+        EXPECT_EQ(run.Errors, "flaechennutzung: " + says + "\n");
+    }
+}
+
 // Two markets that move, three frames a run: runs that take their time.
 const std::vector<std::string> SweepArguments = {"--headless", "--market", "400,300", "--market", "150,420", "--check",
                                                  "CB_moveMarkt=1", "--frames", "3", "--sweep", "SB_TransKostAbh=10:100:15",
@@ -355,14 +400,80 @@ TEST_F(CommandLine, SlicesJoinedAreTheWholeSweep)
     EXPECT_NE(Contents(dir / "teil2.csv"), Contents(dir / "teil1.csv"));
 }
 
+// A study of 5,600 runs, about ten seconds on two cores: long enough that
+// computing it would show in a line of progress every two seconds.
+const std::vector<std::string> LongSweep = [] {
+    std::vector<std::string> arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1"});
+    arguments[8] = "20"; // --frames
+    return arguments;
+}();
+
+// A table that cannot be written ends the study before its first run, with
+// the reason in one line and nothing computed in vain: a missing folder, a
+// named pipe that nobody reads, a device that is always full.
+TEST_F(CommandLine, ASweepWhoseTableCannotBeWrittenFailsBeforeItsFirstRun)
+{
+    ::mkfifo(File("pipe.csv").c_str(), 0600);
+    const std::pair<std::string, std::string> cases[] = {
+        {File("fehlt/tabelle.csv"), "Den Ordner „" + File("fehlt") + "“ gibt es nicht."},
+        {File("pipe.csv"), "Niemand liest aus dieser benannten Pipe (FIFO)."},
+        {"/dev/full", "Auf dem Datenträger ist kein Platz mehr frei."},
+    };
+    for (const auto& [table, reason] : cases) {
+        SCOPED_TRACE(table);
+        const TRun run = RunProgram(With(LongSweep, {"--table", table}), dir.string());
+        EXPECT_EQ(run.Status, "exited with status 1");
+        EXPECT_EQ(run.Errors, "flaechennutzung: Die Datei „" + table + "“ kann nicht geschrieben werden: " + reason + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "fehlt"));
+}
+
+// `--table - | head -n 1`: the reader takes the header and goes; the study
+// ends at once with its message, rather than computing every run first.
+TEST_F(CommandLine, ASweepIntoAPipeClosedAfterOneLineEndsAtOnce)
+{
+    std::string command = "set -o pipefail; \"$0\"";
+    for (const std::string& a : LongSweep) command += " '" + a + "'";
+    command += " --table - | head -n 1";
+    const TRun run = RunProgram({"-c", command, ProgramPath}, dir.string(), {}, "/bin/bash");
+    EXPECT_EQ(run.Status, "exited with status 1");
+    EXPECT_EQ(run.Output, model::FiguresTableHeader());
+    EXPECT_EQ(run.Errors, "flaechennutzung: Die Standardausgabe kann nicht beschrieben werden: Niemand liest mehr, was "
+                          "das Programm schreibt (die Pipe ist geschlossen).\n")
+        << "one line, and no progress of runs computed after the reader had gone";
+}
+
+// The first Ctrl+C lets the runs in progress finish, and their rows are in the
+// table; only a second one would drop them. Two runs of about a second each
+// are in progress when the signal comes, just after a row has arrived.
+TEST_F(CommandLine, TheFirstSigintLetsTheRunningRunsFinish)
+{
+    TLaunch launch;
+    launch.Path = ProgramPath;
+    launch.Arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1", "--jobs", "2", "--table", "-"});
+    launch.Arguments[8] = "3000"; // --frames
+    launch.WorkingDirectory = dir.string();
+    TProgram program(launch);
+    const auto rows = [&] {
+        const std::string table = program.Output();
+        return table.size() < model::FiguresTableHeader().size() ? 0 : std::count(table.begin(), table.end(), '\n') - 1;
+    };
+    ASSERT_TRUE(WaitFor([&] { return rows() >= 1; }, 60s)) << program.ErrorOutput();
+    const auto seen = rows();
+    program.Signal(SIGINT);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); }, 60s));
+    EXPECT_EQ(program.EndDescription(), "exited with status 130");
+    EXPECT_GE(rows(), seen + 2) << "the two runs in progress finished";
+    EXPECT_TRUE(program.Output().ends_with("\n"));
+}
+
 // Ctrl+C in the middle of a long sweep: the table holds the runs finished,
 // whole and in order, each row the engine's; the exit code says why.
 TEST_F(CommandLine, SigintLeavesAWholeTable)
 {
     TLaunch launch;
     launch.Path = ProgramPath;
-    launch.Arguments = With(SweepArguments, {"--sweep", "SB_Gewinn=1:200:1", "--table", "lang.csv"});
-    launch.Arguments[8] = "20"; // --frames
+    launch.Arguments = With(LongSweep, {"--table", "lang.csv"});
     launch.WorkingDirectory = dir.string();
     TProgram program(launch);
     // Progress comes every two seconds.

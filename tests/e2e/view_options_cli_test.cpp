@@ -7,6 +7,7 @@
 #include "onscreen.h"
 
 #include "colour.h"
+#include "figures.h"
 #include "render.h"
 #include "setupcodec.h"
 
@@ -14,7 +15,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,6 +193,18 @@ TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameter
 
     const TRun text = RunWithoutDisplay("/usr/bin/pdftotext", {"-layout", "blatt.pdf", "-"}, dir.string());
     ASSERT_EQ(text.Status, "exited with status 0") << text.Errors;
+    // The share of affordable cells in per cent of all cells, as the field has them.
+    model::TSimulation field;
+    for (auto [x, y] : {std::pair{300, 200}, {560, 330}}) field.CreateMarketAt(x, y);
+    field.SetPosition(model::TScrollBarId::SB_TransKostAbh, 10);
+    field.Frame();
+    const model::TFieldFigures figures = model::FieldFigures(field);
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%.1f", 100.0 * figures.AffordableCells / double(field.Grid().All().size()));
+    ASSERT_GT(std::atof(percent), 1) << "a share that shows the per cent";
+    std::string shown = percent;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    EXPECT_THAT(text.Output, testing::ContainsRegex("Anteil bezahlbarer Zellen +" + shown + " %"));
     for (const char* row : {"MausRadius: +60", "Betriebsgröße q: +60", "Transp-Kost-Ahb. vtrans: +1", "Kundensensibilität vkund: +2",
                             "Gewinn G: +10", "Maximalpreis \\(mp\\): +500", "Preisabnahme \\(vpt\\): +0,6", "Setup: stunde.json",
                             "Bid-Preis \\(Angebot\\)", "Märkte +2"})

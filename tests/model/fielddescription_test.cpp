@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "im Mittel in der Entfernung t = 34,3 von ihrem Markt, höchstens bei t = 36. Der höchste "
                          "Bodenpreis ist 820. Die Zelle unter dem Mauszeiger liegt in Spalte 1 von 138 und Zeile 1 "
                          "von 88, in der Entfernung t = 246 vom nächsten Markt."},
+        // The ring's mean distance is 34.67: its tenths are rounded, not cut off.
+        TDescriptionCase{"TenthsRounded", {{600, 150}}, {0, 0}, TPointer::Mouse, ",", 10,
+                         "Auf dem Feld steht ein Markt. 24 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
+                         "im Mittel in der Entfernung t = 34,7 von ihrem Markt, höchstens bei t = 36. Der höchste "
+                         "Bodenpreis ist 207. Die Zelle unter dem Mauszeiger liegt in Spalte 1 von 138 und Zeile 1 "
+                         "von 88, in der Entfernung t = 615 vom nächsten Markt."},
         // A market at the edge whose ring reaches a single cell; the corner cell's
         // centre (3, 3) lies sqrt(3² + 2²) = 3.6 from it.
         TDescriptionCase{"OneSite", {{0, 1}}, {0, 0}, TPointer::Mouse, ",", 12,

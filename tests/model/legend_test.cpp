@@ -119,6 +119,8 @@ TEST(Legend, TheLandPriceMarksFollowMp)
         {100, {1, 10, 100, 1000, 10000}},
         {1, {1, 10, 100}},
         {2000, {1, 10, 100, 1000, 10000, 200000}}, // 100000 too close below
+        {3, {1, 10, 100, 300}},                     // a third of the top is not too close
+        {300, {1, 10, 100, 1000, 10000, 30000}},
     };
     for (const auto& c : cases) {
         TSimulation s;

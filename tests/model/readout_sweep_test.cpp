@@ -25,10 +25,21 @@ TEST(Readout, SaysTheCellsValuesInOneLine)
                   ", Bid-Preis " + std::to_string(usable->BidPr) + ", Bodenpreis " + std::to_string(usable->BodenPreis) +
                   ": möglicher Nutzungsstandort");
     EXPECT_EQ(ReadoutText(std::nullopt, Untranslated), "");
+}
+
+// Without a market every cell says so, with its own column and row: the first
+// cell, one in the middle, and the last of the grid.
+TEST(Readout, ACellWithNoMarketNamesItsColumnAndRow)
+{
     TSimulation empty;
     empty.Frame();
-    EXPECT_EQ(ReadoutText(CellAt(empty, 0, 0), Untranslated),
-              "Zelle 0, 0: t = 1000, kein Markt; V = -130, C = 493, Bid-Preis -633, Bodenpreis 1");
+    const struct {
+        int32_t X, Y;
+        const char* Cell;
+    } cases[] = {{0, 0, "Zelle 0, 0"}, {33, 15, "Zelle 5, 2"}, {824, 525, "Zelle 137, 87"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadoutText(CellAt(empty, c.X, c.Y), Untranslated),
+                  std::string(c.Cell) + ": t = 1000, kein Markt; V = -130, C = 493, Bid-Preis -633, Bodenpreis 1");
 }
 
 TEST(Sweep, TheFirstAxisVariesSlowest)

@@ -78,6 +78,33 @@ TEST(Session, TheCrossHairIsAPointerForTheKeyboard)
     EXPECT_TRUE(s.Simulation().Picture()->Surface == clicked.Picture()->Surface);
 }
 
+// Pushed far to each edge and corner, the cross-hair stops on the drawing
+// area's last pixel there (825 x 530: x 0 to 824, y 0 to 529), goes no further,
+// and a market placed there stands on that pixel.
+TEST(Session, TheCrossHairStopsAtEveryEdgeAndCorner)
+{
+    const struct {
+        const char* Where;
+        int32_t Dx, Dy;
+        TPoint Stops;
+    } cases[] = {
+        {"left", -1, 0, {0, 265}},       {"right", 1, 0, {824, 265}},     {"top", 0, -1, {412, 0}},
+        {"bottom", 0, 1, {412, 529}},    {"top left", -1, -1, {0, 0}},    {"top right", 1, -1, {824, 0}},
+        {"bottom left", -1, 1, {0, 529}}, {"bottom right", 1, 1, {824, 529}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Where);
+        TSession s;
+        EXPECT_TRUE(s.MoveCrossHair(c.Dx * 1000, c.Dy * 1000));
+        EXPECT_EQ(s.CrossHair(), c.Stops);
+        EXPECT_FALSE(s.MoveCrossHair(c.Dx, c.Dy)) << "one more step outwards";
+        EXPECT_EQ(s.CrossHair(), c.Stops);
+        ASSERT_EQ(s.PlaceMarketAtCrossHair(), TPlaced::Placed);
+        EXPECT_EQ(s.Simulation().Markets()[0].PositionX(), c.Stops.X);
+        EXPECT_EQ(s.Simulation().Markets()[0].PositionY(), c.Stops.Y);
+    }
+}
+
 // A session holds as many markets as a setup may: one more is refused and
 // changes nothing, not even the generator.
 TEST(Session, NoMoreMarketsThanASetupHolds)

@@ -1,5 +1,6 @@
 // The simulation as the front ends drive it: the scroll bars' handlers, motion
 // coming to rest, and a session taken over by another through its setup.
+#include "setupcodec.h"
 #include "simulation.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,52 @@ TEST(Simulation, ASessionOpenedFromASetupGoesOnIdentically)
         ASSERT_TRUE(a.FieldBitmap().Surface == b.FieldBitmap().Surface) << "frame " << frame;
         ASSERT_EQ(a.Setup(), b.Setup()) << "frame " << frame;
     }
+}
+
+// The bottom row's first ten pixels lie under no cell and left of the base
+// block: no frame repaints them, and they keep what a market's disc painted
+// there in an earlier frame. The setup carries them, so that the session
+// opened from it, fresh or after paint of its own there, goes on pixel for
+// pixel; a setup without them (an older file) opens them white, as at start.
+TEST(Simulation, WhatNoFrameRepaintsTravelsWithTheSetup)
+{
+    EXPECT_EQ(UncoveredPixels(825, 530).size(), 10u);
+    EXPECT_EQ(UncoveredPixels(825, 530).front(), (TPoint{0, 529}));
+    EXPECT_EQ(UncoveredPixels(825, 530).back(), (TPoint{9, 529}));
+
+    // A market's disc over the corner, then the market gone and another elsewhere.
+    const auto paintedAt = [](int32_t x) {
+        auto s = std::make_unique<TSimulation>();
+        s->CreateMarketAt(x, 528);
+        s->Frame();
+        s->B_delMarktClick();
+        s->CreateMarketAt(400, 300);
+        s->Frame();
+        return s;
+    };
+    const std::unique_ptr<TSimulation> a = paintedAt(4);
+    ASSERT_NE(a->FieldBitmap().Surface.Pixel(4, 529), clWhite) << "the disc left its paint";
+    const TSetup saved = a->Setup();
+    std::variant<TSetup, TSetupProblem> read = ReadSetup(WriteSetup(saved));
+    ASSERT_TRUE(std::holds_alternative<TSetup>(read));
+    EXPECT_EQ(std::get<TSetup>(read), saved);
+
+    a->Frame(); // the saved session's next frame
+    for (const bool ownPaint : {false, true}) {
+        SCOPED_TRACE(ownPaint ? "opened over paint of its own there" : "opened fresh");
+        const std::unique_ptr<TSimulation> b = ownPaint ? paintedAt(8) : std::make_unique<TSimulation>();
+        b->Open(std::get<TSetup>(read));
+        b->Frame();
+        EXPECT_TRUE(b->FieldBitmap().Surface == a->FieldBitmap().Surface);
+    }
+    TSetup older = saved;
+    older.Uncovered.clear();
+    const std::unique_ptr<TSimulation> c = paintedAt(8);
+    c->Open(older);
+    c->Frame();
+    for (const TPoint& p : UncoveredPixels(825, 530)) EXPECT_EQ(c->FieldBitmap().Surface.Pixel(p.X, p.Y), clWhite);
+    EXPECT_EQ(WriteSetup(TSimulation().Setup()).find("uncovered_pixels"), std::string::npos)
+        << "a setup with nothing painted there is written as before";
 }
 
 } // namespace

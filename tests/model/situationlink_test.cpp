@@ -107,6 +107,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "„Link“: Das ist keine Setup-Datei dieses Programms."}),
     [](const testing::TestParamInfo<TBadLink>& info) { return info.param.Name; });
 
+// The longest link is made and opened; one character more is refused, when
+// making it and when reading it. The links are padded to their length in the
+// page address or in a key of the fragment that is not the payload.
+TEST(SituationLink, TheLongestLinkAndOneCharacterMore)
+{
+    const TSetup setup;
+    const std::string deflated = Deflate(WriteSetup(setup));
+    const std::string payload = "s=" + Base64UrlEncode(deflated);
+    for (const size_t length : {MaxLinkLength - 1, MaxLinkLength, MaxLinkLength + 1}) {
+        SCOPED_TRACE(length);
+        const bool fits = length <= MaxLinkLength;
+        const std::string page = Page + "?" + std::string(length - Page.size() - 2 - payload.size(), 'a');
+        const auto made = LinkOfDeflated(page, deflated);
+        if (fits) {
+            ASSERT_TRUE(std::holds_alternative<std::string>(made));
+            EXPECT_EQ(std::get<std::string>(made).size(), length);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<TLinkProblem>(made));
+            EXPECT_EQ(std::get<TLinkProblem>(made), (TLinkProblem{TLinkProblemKind::TooLong, length}));
+        }
+
+        const std::string link = Page + "#x=" + std::string(length - Page.size() - 4 - payload.size(), 'a') + "&" + payload;
+        ASSERT_EQ(link.size(), length);
+        const auto opened = OpenLink("  " + link + "\n", Inflate);
+        if (fits) {
+            ASSERT_TRUE(std::holds_alternative<TSituation>(opened)) << LinkMessage(std::get<TLinkProblem>(opened), Untranslated);
+            EXPECT_EQ(std::get<TSituation>(opened).Setup, setup);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<TLinkProblem>(opened));
+            EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(opened), Untranslated),
+                      "Der Link ist 2097153 Zeichen lang; ein Link auf ein Setup hat höchstens 2097152.");
+        }
+    }
+}
+
 // Inflating stops soon after the limit: a bomb never takes its whole size.
 TEST(SituationLink, InflatingStopsAtTheLimit)
 {

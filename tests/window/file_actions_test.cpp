@@ -280,6 +280,53 @@ TEST_F(FileActionsTest, AFailedSaveSaysWhyAndLosesNothing)
     }
 }
 
+// A name typed without a suffix that is there already (a device, a named
+// pipe, a file) is the file meant: written into as typed, never a new file of
+// that name with ".csv" beside it. Only a new name gets the suffix.
+TEST_F(FileActionsTest, ANameThatIsThereIsTakenAsTyped)
+{
+    Click({400, 300});
+    QTest::mouseClick(Control("ButtonPause"), Qt::LeftButton);
+    const std::string cells = model::CellsCsv(plate->Simulation());
+    const QString full = dir.filePath(QStringLiteral("voll")), pipe = dir.filePath(QStringLiteral("pipe")),
+                  notes = dir.filePath(QStringLiteral("notizen")), fresh = dir.filePath(QStringLiteral("neu"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile earlier(notes);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("gestern");
+    earlier.close();
+    const bool device = ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    const struct {
+        QString Typed;
+        QString Says; // the message after the question to replace it; empty: none
+        QString Written;
+    } cases[] = {
+        {full, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist kein Platz mehr frei.").arg(full), {}},
+        {pipe, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Niemand liest aus dieser benannten Pipe (FIFO).").arg(pipe), {}},
+        {notes, {}, notes},
+        {fresh, {}, fresh + QStringLiteral(".csv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        if (c.Typed == full && !device) continue; // no device node where the test may not make one
+        user.Messages.clear();
+        user.File = c.Typed;
+        Keys(Qt::Key_D);
+        EXPECT_FALSE(QFileInfo::exists(c.Typed + QStringLiteral(".csv")) && c.Written != c.Typed + QStringLiteral(".csv"))
+            << "a new file beside it";
+        if (!c.Says.isEmpty()) {
+            ASSERT_EQ(user.Messages.size(), 2) << "the question to replace it, then the failure";
+            EXPECT_EQ(user.Messages[1], c.Says);
+        }
+        if (!c.Written.isEmpty()) {
+            QFile written(c.Written);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll().toStdString(), cells);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << "the pipe stays";
+}
+
 // ---------------------------------------------------------------------------
 // The Messreihe and the link to the situation.
 

@@ -70,6 +70,27 @@ TEST_F(FrameCycleTest, NoFrameWhileAMenuIsOpen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return plate->FrameCount() > during; })) << "the frames go on";
 }
 
+// Closing the menu wakes the frame cycle itself: the moving markets go on in
+// the very next turns of the event loop, without waiting for any timer.
+TEST_F(FrameCycleTest, TheFramesGoOnAsSoonAsAMenuCloses)
+{
+    AddMovingMarket();
+    RunFrames(2);
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the context menu is open";
+        menu->close(); // open longer than a frame's period: the next frame is due at once
+    });
+    auto* area = Control<TImageControl>("ImagePaint");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 200), area->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(area, &event);
+    const long long closed = plate->FrameCount();
+    // Turns of the event loop that do not wait: a zero timer fires in them, a
+    // timer of some hundred milliseconds does not.
+    for (int turn = 0; turn < 10 && plate->FrameCount() == closed; ++turn) QCoreApplication::processEvents();
+    EXPECT_GT(plate->FrameCount(), closed) << "the frames wait for something else than the menu's closing";
+}
+
 TEST_F(FrameCycleTest, TheKeyboardPausesLikeTheMouse)
 {
     auto* pause = Control<QPushButton>("ButtonPause");

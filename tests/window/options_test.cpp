@@ -78,7 +78,28 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLines, testing::Values(
     TCommandLine{{"--zoom", "3"}, "--zoom: „3“ ist keine der Stufen 1, 1.25, 1.5, 2, fit."},
     TCommandLine{{"--zoom", "1,5"}, "--zoom: „1,5“ ist keine der Stufen"},
     TCommandLine{{"--zoom"}, "--zoom braucht einen Wert."},
-    TCommandLine{{"--headless", "--zoom", "2"}, "--zoom gilt nur im Fenster"}));
+    TCommandLine{{"--headless", "--zoom", "2"}, "--zoom gilt nur im Fenster"},
+    // What is run and written is named once; a second value is refused, not silently taken.
+    TCommandLine{{"--headless", "--frames", "2", "--frames=3"}, "--frames ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--table", "a.csv", "--table", "b.csv"}, "--table ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--worksheet", "a.pdf", "--worksheet", "a.pdf"}, "--worksheet ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--table", "t.csv", "--jobs", "1", "--jobs", "2"}, "--jobs ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--sweep", "SB_Gewinn=1:2:1", "--table", "t.csv", "--slice", "1/2", "--slice=2/2"}, "--slice ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--png", "a.png", "--png", "b.png"}, "--png ist zweimal angegeben."},
+    TCommandLine{{"--headless", "--setup", "a.json", "--setup", "b.json"}, "--setup ist zweimal angegeben."},
+    // The web page's address: http or https, a host, no blanks.
+    TCommandLine{{"--page-url", "https://schule.example/modell/index.html"}, ""},
+    TCommandLine{{"--page-url", " HTTP://schule.example:8080/ "}, ""},
+    TCommandLine{{"--page-url", "http://"}, "--page-url: In „http://“ fehlt der Name des Rechners"},
+    TCommandLine{{"--page-url", "https:///modell/"}, "fehlt der Name des Rechners"},
+    TCommandLine{{"--page-url", "https://schule.example/mein modell/"}, "steht ein Leerzeichen oder Steuerzeichen"},
+    TCommandLine{{"--page-url", "https://schule example/"}, "steht ein Leerzeichen oder Steuerzeichen"},
+    TCommandLine{{"--page-url", "https://schule.example/\tmodell/"}, "steht ein Leerzeichen oder Steuerzeichen"},
+    TCommandLine{{"--page-url", "schule.example"}, "„schule.example“ ist keine Adresse, die mit http:// oder https:// beginnt."},
+    TCommandLine{{"--page-url", "ftp://schule.example/"}, "beginnt."},
+    TCommandLine{{"--page-url", "https://schule.example:99999/"}, "„https://schule.example:99999/“ ist keine gültige Adresse."},
+    // A control character typed into a value is shown as its bytes: the terminal stays as it was.
+    TCommandLine{{"--headless", "--frames", "\x1B[2J\a"}, "--frames: „\\x1B[2J\\x07“ ist keine ganze Zahl."}));
 
 TEST(Options, FileNamesKeepTheirBytes)
 {
@@ -88,7 +109,9 @@ TEST(Options, FileNamesKeepTheirBytes)
     EXPECT_EQ(o.Csv.Bytes(), broken);
     EXPECT_EQ(o.Csv.Shown(), QStringLiteral("\\xFF\\xFE.csv"));
     EXPECT_EQ(TFileName(QByteArray("Stra\xC3\x9F" "e/\xDF")).Shown(), QStringLiteral("Straße/\\xDF"));
-    EXPECT_EQ(o.Setup.Bytes(), "-") << "a file of that name: only outputs can go to standard output";
+    // Control characters (ESC, BEL, CR, DEL, a C1 CSI) as their bytes, as bytes that are no UTF-8 are.
+    EXPECT_EQ(TFileName(QByteArray("a\x1B[2J\a\r\x7F\xC2\x9B.csv")).Shown(), QStringLiteral("a\\x1B[2J\\x07\\x0D\\x7F\\xC2\\x9B.csv"));
+    EXPECT_EQ(o.Setup.Bytes(), "-") << "standard input";
 }
 
 } // namespace

@@ -237,6 +237,13 @@ std::string LinkedOldFile(TScene& s)
     return {};
 }
 
+// An old content longer than the new one, so that any of its tail left over shows.
+std::string LongerOldFile(TScene& s)
+{
+    Put(Target(s), NewData.toStdString() + std::string(5000, '#') + "alter Rest\n");
+    return {};
+}
+
 // Compared as a whole, without printing 200 kB.
 void HasNewData(const fs::path& path)
 {
@@ -282,6 +289,18 @@ const TSaveTarget Cases[] = {
          EXPECT_EQ(Status(Target(s)).st_nlink, 2u);
          EXPECT_EQ(Entries(s.Folder), (TNames{"ziel", "zweiter Name"}));
      }},
+    {"a longer hard-linked file keeps nothing of its old tail",
+     [](TScene& s) {
+         LongerOldFile(s);
+         fs::create_hard_link(Target(s), s.Folder / "zweiter Name");
+         return std::string();
+     },
+     "",
+     [](TScene& s) {
+         HasNewData(Target(s));
+         HasNewData(s.Folder / "zweiter Name");
+         EXPECT_EQ(Entries(s.Folder), (TNames{"ziel", "zweiter Name"}));
+     }},
     {"a symbolic link stays a link to the file it names",
      [](TScene& s) {
          Put(s.Folder / "echt", OldData);
@@ -317,6 +336,17 @@ const TSaveTarget Cases[] = {
      [](TScene& s) {
          HasNewData(Target(s));
          EXPECT_EQ(Status(Target(s)).st_uid, 0u);
+         EXPECT_EQ(Entries(s.Folder), TNames{"ziel"});
+     }},
+    {"another user's longer file, in a folder that takes no new file, keeps nothing of its old tail",
+     [](TScene& s) {
+         LongerOldFile(s);
+         ::chmod(Target(s).c_str(), 0666);
+         return s.WriteAs(TScene::Nobody);
+     },
+     "",
+     [](TScene& s) {
+         HasNewData(Target(s));
          EXPECT_EQ(Entries(s.Folder), TNames{"ziel"});
      }},
     {"a device that swallows everything (the numbers of /dev/null) stays a device",
@@ -435,5 +465,51 @@ INSTANTIATE_TEST_SUITE_P(Targets, SaveTargets, testing::ValuesIn(Cases), [](cons
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return std::to_string(info.index) + "_" + name;
 });
+
+
+// A file written piece by piece, as a study writes its rows: its folder is
+// checked before the first piece, the pieces go into a file beside it as they
+// come, the file is replaced only at the end, and a failure on the way keeps
+// the whole pieces written before it beside the old file.
+TEST(SafeStream, PiecesGoBesideTheFileAsTheyComeAndAFailureKeepsThem)
+{
+    const QByteArray piece = "eine Zeile der Tabelle, ganz\n";
+    {
+        TScene s;
+        TSafeStream missing(TFileName(QByteArray::fromStdString((s.Folder / "fehlt" / "ziel").string())));
+        EXPECT_TRUE(missing.Open().contains(QStringLiteral("Den Ordner"))) << "before anything is computed";
+    }
+    {
+        TScene s;
+        OldFile(s);
+        TSafeStream table(TFileName(QByteArray::fromStdString(s.Name)));
+        ASSERT_EQ(table.Open(), QString());
+        ASSERT_EQ(table.Write(piece), QString());
+        ASSERT_EQ(table.Write(piece), QString());
+        const TNames beside = Entries(s.Folder);
+        ASSERT_EQ(beside.size(), 2u) << "the pieces in a file beside the old one";
+        const fs::path temporary = s.Folder / (beside[0] == "ziel" ? beside[1] : beside[0]);
+        EXPECT_EQ(Contents(temporary), (piece + piece).toStdString());
+        EXPECT_EQ(Contents(Target(s)), OldData);
+        ASSERT_EQ(table.Finish(), QString());
+        EXPECT_EQ(Contents(Target(s)), (piece + piece).toStdString());
+        EXPECT_EQ(Entries(s.Folder), TNames{"ziel"});
+    }
+    TScene s;
+    if (const std::string why = s.Mount("size=64k"); !why.empty()) GTEST_SKIP() << why;
+    OldFile(s);
+    TSafeStream table(TFileName(QByteArray::fromStdString(s.Name)));
+    ASSERT_EQ(table.Open(), QString());
+    QString failure;
+    int written = 0;
+    for (; written < 100'000 && failure.isEmpty(); ++written) failure = table.Write(piece);
+    EXPECT_TRUE(failure.contains(QStringLiteral("kein Platz mehr"))) << failure.toStdString();
+    const TFileName kept = table.KeepWritten();
+    ASSERT_FALSE(kept.IsEmpty());
+    const std::string rows = Contents(kept.Bytes().toStdString());
+    EXPECT_EQ(rows.size(), size_t(written - 1) * size_t(piece.size())) << "every whole piece, and no part of one";
+    EXPECT_TRUE(rows.ends_with(piece.toStdString()));
+    EXPECT_EQ(Contents(Target(s)), OldData);
+}
 
 } // namespace

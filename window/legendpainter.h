@@ -1,4 +1,4 @@
-// The legend drawn from the engine's entries (model/legend.h): the scale as a
+// The legend drawn from the engine's entries (model/lesson/legend.h): the scale as a
 // bar of the cells' own colours with its numbers and the value at a market,
 // how to read it, and the colours over the display. The legend window and the
 // worksheet draw it alike, on the screen and on paper.

@@ -1,5 +1,5 @@
 // Links to a situation on the desktop: made and read through the engine
-// (model/situationlink.h), compressed with zlib (model/deflate.h).
+// (model/formats/situationlink.h), compressed with zlib (model/formats/deflate.h).
 #pragma once
 
 #include "setupcodec.h"

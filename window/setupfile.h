@@ -1,5 +1,5 @@
 // Setup files: a session's state written safely and read all or nothing, the
-// text through the model's setup codec (model/setupcodec.h).
+// text through the model's setup codec (model/formats/setupcodec.h).
 #pragma once
 
 #include "filename.h"

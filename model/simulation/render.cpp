@@ -1,7 +1,5 @@
 #include "render.h"
 
-#include "composer.h"
-
 #include "real.h"
 
 #include <algorithm>
@@ -83,13 +81,6 @@ std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height)
     bitmap->Canvas.Brush.Color = clGreen;
     bitmap->Canvas.Rectangle(10, 10, width, height);
     return bitmap;
-}
-
-void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
-                 const TFrameControls& controls)
-{
-    TFieldComposer composer;
-    composer.UpdateCells(canvas, fieldBitmap, grid, markets, controls);
 }
 
 } // namespace model

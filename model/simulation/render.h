@@ -1,5 +1,5 @@
-// Composing the field: the off-screen FieldBitmap, the colour of a cell and the
-// per-frame sweep over every cell.
+// Composing the field: the off-screen FieldBitmap and the colour of a cell; the
+// per-frame sweep over every cell is the composer's (composer.h).
 #pragma once
 
 #include "agenten.h"
@@ -67,11 +67,5 @@ TColor CellColour(int32_t distance, int32_t umsatz, int32_t prodKost, int32_t bi
 // A white bitmap the size of the drawing area with a green block framed in black
 // from (10, 10) on.
 std::unique_ptr<TBitmap> CreateFieldBitmap(int32_t width, int32_t height);
-
-// Recomputes every cell against the markets, colours it and paints it on the
-// canvas, over a green base block the size of the field bitmap. A frame cycle
-// keeps a TFieldComposer instead, which repaints only what changed.
-void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
-                 const TFrameControls& controls);
 
 } // namespace model

@@ -1,5 +1,5 @@
 // Raw deflate (RFC 1951) through zlib, as the desktop compresses the setup in
-// a link (model/situationlink.h); the page uses its browser's instead. A
+// a link (model/formats/situationlink.h); the page uses its browser's instead. A
 // library of its own: the engine itself needs no zlib.
 #pragma once
 

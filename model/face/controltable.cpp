@@ -93,7 +93,7 @@ constexpr TControlDesign Image(TControlId id, std::string_view name, TControlId 
     return c;
 }
 
-// The values of the cell under the pointer or the cross-hair (model/readout.h),
+// The values of the cell under the pointer or the cross-hair (model/lesson/readout.h),
 // in the free line above the right column of check boxes: empty while neither
 // is on the field. Its text never grows beyond the designed width.
 constexpr TControlDesign Readout()

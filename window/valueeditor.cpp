@@ -1,7 +1,7 @@
 #include "valueeditor.h"
 
-#include "application.h"
 #include "controlwidgets.h"
+#include "translation.h"
 #include "valueentry.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "setupfile.h"
 
-#include "application.h"
 #include "fileerror.h"
 #include "linkfile.h"
 #include "safefile.h"
 #include "setupcodec.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "options.h"
 
 #include "controlname.h"
-#include "moveplate.h"
+#include "controltable.h"
 #include "viewoptions.h"
 
 #include <QCoreApplication>
@@ -203,7 +203,7 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             p.NoValue();
             o.Help = true;
         } else if (option == QLatin1String("--frame-rate")) {
-            o.FrameRate = static_cast<int>(Whole(p.Value(), option, 0, TMovePlate::MaxFrameRate));
+            o.FrameRate = static_cast<int>(Whole(p.Value(), option, 0, model::MaxFrameRate));
         } else if (option == QLatin1String("--lang")) {
             o.Language = p.Value();
             if (o.Language != QLatin1String("de") && o.Language != QLatin1String("en"))

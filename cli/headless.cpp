@@ -1,6 +1,5 @@
 #include "headless.h"
 
-#include "application.h"
 #include "export.h"
 #include "safefile.h"
 #include "setupfile.h"
@@ -8,6 +7,7 @@
 #include "surfaceimage.h"
 #include "sweep.h"
 #include "sweeprun.h"
+#include "translation.h"
 #include "worksheet.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "pictureloader.h"
 
-#include "application.h"
 #include "bmp.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "linkfile.h"
 
-#include "application.h"
 #include "deflate.h"
 #include "setupfileerror.h"
 #include "situationlink.h"
+#include "translation.h"
 
 QString SituationLink(const model::TSituation& situation, const QString& pageAddress)
 {

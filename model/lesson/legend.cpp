@@ -68,12 +68,11 @@ std::vector<int32_t> PowersOfTen(int32_t high)
     return marks;
 }
 
-TColourScale Scale(TLegendDisplay display, const TFrameControls& frame, const TControls& controls)
+TColourScale Scale(TLegendDisplay display, const TFrameControls& frame)
 {
-    const int32_t q = controls.Position(TScrollBarId::SB_BetrGr), g = controls.Position(TScrollBarId::SB_Gewinn);
-    const int32_t kund = controls.Position(TScrollBarId::SB_KundSens),
-                  trans = controls.Position(TScrollBarId::SB_TransKostAbh);
-    const int32_t revenue = CalcUmsatz(0, q, kund, g), cost = CalcProdKost(0, revenue, q, trans);
+    const TUseParams& use = frame.Use;
+    const int32_t revenue = CalcUmsatz(0, use.BetrGr, use.KundSens, use.Gewinn);
+    const int32_t cost = CalcProdKost(0, revenue, use.BetrGr, use.TransKostAbh);
     TColourScale s;
     switch (display) {
     case TLegendDisplay::Distance:
@@ -94,7 +93,7 @@ TColourScale Scale(TLegendDisplay display, const TFrameControls& frame, const TC
         s.Note = QT_TRANSLATE_NOOP("TLegend", "Schwarz bei 0 und darunter, volles Grün ab 85.");
         s.High = 85;
         s.Marks = {0, 20, 40, 60, 85};
-        s.AtMarket = CalcBidPr(revenue, cost, g);
+        s.AtMarket = CalcBidPr(revenue, cost, use.Gewinn);
         break;
     case TLegendDisplay::Revenue:
         s.Title = QT_TRANSLATE_NOOP("TLegend", "Umsatz V");
@@ -146,7 +145,7 @@ TLegend Legend(const TFrameControls& frame, const TControls& controls)
         legend.Items.push_back({clAffordable, QT_TRANSLATE_NOOP("TLegend", "Bid-Preis mindestens so hoch wie der Bodenpreis: Hier kann die Nutzung den Boden bezahlen.")});
         legend.Items.push_back({clBlack, QT_TRANSLATE_NOOP("TLegend", "Bid-Preis unter dem Bodenpreis.")});
         break;
-    default: legend.Scale = Scale(legend.Display, frame, controls); break;
+    default: legend.Scale = Scale(legend.Display, frame); break;
     }
     if (frame.Boxes.NutzSto)
         legend.Items.push_back({frame.Options.Sites == TSiteColour::Contrast ? clContrastSite : clYellow,

@@ -10,11 +10,23 @@ namespace model {
 
 class TMarketList;
 
+// The four parameters of a use of land, as their scroll bars hold them: a row
+// of data for each use, which the frame is handed as it is handed mp and vpt.
+struct TUseParams {
+    int32_t BetrGr = 60;       // firm size q
+    int32_t KundSens = 20;     // customer sensitivity vkund
+    int32_t Gewinn = 10;       // profit G
+    int32_t TransKostAbh = 50; // transport-cost dependence vtrans
+    bool operator==(const TUseParams&) const = default;
+};
+
 class TBaseCell {
 public:
     virtual ~TBaseCell() = default;
 
-    // Read and written directly, also by the grid and the rendering.
+    // Read and written directly, also by the grid and the rendering. The use's
+    // parameters are the grid's copies of the scroll bars (its broadcasts), for
+    // the cell's own calculations.
     int32_t Umsatz = 0;       // revenue V
     int32_t BetrGr = 0;       // firm size q
     int32_t KundSens = 0;     // customer sensitivity vkund, in hundredths per pixel
@@ -37,6 +49,13 @@ public:
     void SetFillColor(TColor v) { fillColor_ = v; }
     void SetNearMarkt(int32_t v) { nearMarkt_ = v; }
     void SetDistance(int32_t v) { distance_ = v; }
+
+    // Whether the cell's copies of the use's parameters are these.
+    bool Holds(const TUseParams& use) const
+    {
+        return BetrGr == use.BetrGr && KundSens == use.KundSens && Gewinn == use.Gewinn &&
+               TransKostAbh == use.TransKostAbh;
+    }
 
     // The rounded distance from the cell's centre to the point.
     int32_t DistanceTo(int32_t x, int32_t y) const;

@@ -13,20 +13,21 @@ constexpr int32_t BaseLeft = 10, BaseTop = 10; // the green base block's corner
 
 } // namespace
 
-const TFieldComposer::TValues* TFieldComposer::TableFor(const TKey& key)
+const TFieldComposer::TValues* TFieldComposer::TableFor(const TFrameControls& controls)
 {
-    if (!keyValid_ || !(key == key_)) {
+    if (!valuesValid_ || !(controls == valuesFor_)) {
+        const TUseParams& use = controls.Use;
         values_.resize(NoMarketDistance + 1);
         for (int32_t d = 0; d <= NoMarketDistance; ++d) {
             TValues& v = values_[static_cast<size_t>(d)];
-            v.Umsatz = CalcUmsatz(d, key.BetrGr, key.KundSens, key.Gewinn);
-            v.ProdKost = CalcProdKost(d, v.Umsatz, key.BetrGr, key.TransKostAbh);
-            v.BidPr = CalcBidPr(v.Umsatz, v.ProdKost, key.Gewinn);
-            v.BodenPreis = CalcBodenPreis(d, key.Controls.MaxPr, key.Controls.PreisAb);
-            v.Colour = CellColour(d, v.Umsatz, v.ProdKost, v.BidPr, v.BodenPreis, key.Controls);
+            v.Umsatz = CalcUmsatz(d, use.BetrGr, use.KundSens, use.Gewinn);
+            v.ProdKost = CalcProdKost(d, v.Umsatz, use.BetrGr, use.TransKostAbh);
+            v.BidPr = CalcBidPr(v.Umsatz, v.ProdKost, use.Gewinn);
+            v.BodenPreis = CalcBodenPreis(d, controls.MaxPr, controls.PreisAb);
+            v.Colour = CellColour(d, v.Umsatz, v.ProdKost, v.BidPr, v.BodenPreis, controls);
         }
-        key_ = key;
-        keyValid_ = true;
+        valuesFor_ = controls;
+        valuesValid_ = true;
     }
     return values_.data();
 }
@@ -34,11 +35,7 @@ const TFieldComposer::TValues* TFieldComposer::TableFor(const TKey& key)
 bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls)
 {
     if (grid.All().empty()) return true;
-    // The scroll bars give every cell the same parameters; a cell with others is
-    // computed on its own.
-    const TCell& first = grid.All().front();
-    const TKey key{first.BetrGr, first.KundSens, first.TransKostAbh, first.Gewinn, controls};
-    const TValues* table = TableFor(key);
+    const TValues* table = TableFor(controls);
     const size_t cols = static_cast<size_t>(grid.ColCount());
     TCell* cells = grid.All().data();
     if (shown_.size() != grid.All().size()) {
@@ -66,8 +63,9 @@ bool TFieldComposer::ComputeCells(TGrid& grid, const TMarketList& markets, const
             const int32_t d = distance[c];
             cell.SetDistance(d);
             if (index[c] >= 0) cell.SetNearMarkt(index[c]);
-            if (cell.BetrGr == key.BetrGr && cell.KundSens == key.KundSens &&
-                cell.TransKostAbh == key.TransKostAbh && cell.Gewinn == key.Gewinn) {
+            // The grid's broadcasts give every cell the frame's parameters; a cell
+            // given others directly is computed from its own, as it computes itself.
+            if (cell.Holds(controls.Use)) {
                 const TValues& v = table[d];
                 cell.Umsatz = v.Umsatz;
                 cell.ProdKost = v.ProdKost;

@@ -29,23 +29,17 @@ private:
         int32_t Umsatz, ProdKost, BidPr, BodenPreis;
         TColor Colour;
     };
-    struct TKey {
-        int32_t BetrGr, KundSens, TransKostAbh, Gewinn;
-        TFrameControls Controls;
-        bool operator==(const TKey&) const = default;
-    };
-
-    // The values at distances 0 to 1000, worked out again only when the key changes.
-    const TValues* TableFor(const TKey& key);
+    // The values at distances 0 to 1000, worked out again only when the controls change.
+    const TValues* TableFor(const TFrameControls& controls);
     // Computes the cells where the grid puts them (centred 6 pixels apart from
     // (3, 3), size 4) and notes which rows changed colour; false when a cell is
     // out of place.
     bool ComputeCells(TGrid& grid, const TMarketList& markets, const TFrameControls& controls);
     void PaintRegular(TSurface& surface, const TGrid& grid);
 
-    // Values by distance 0..1000 for the parameters of the key.
-    TKey key_{};
-    bool keyValid_ = false;
+    // Values by distance 0..1000 for the controls they were worked out for.
+    TFrameControls valuesFor_{};
+    bool valuesValid_ = false;
     std::vector<TValues> values_;
 
     TNearestMarkets nearest_;

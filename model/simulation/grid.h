@@ -13,21 +13,13 @@ inline constexpr int32_t CellPitch = 6;
 inline constexpr int32_t CellOffset = 3; // centre of the first cell from the edge
 inline constexpr int32_t CellSize = 4;   // half the edge of a painted cell
 
-// The four use parameters as the scroll bars hold them.
-struct TUseParams {
-    int32_t BetrGr = 60;
-    int32_t KundSens = 20;
-    int32_t Gewinn = 10;
-    int32_t TransKostAbh = 50;
-};
-
 class TGrid {
 public:
     // Columns and rows: the drawing area's width and height divided by 6,
     // rounded half to even; reserves the storage of the cells.
     void SizeFrom(int32_t width, int32_t height);
     // Creates every cell row by row, places it, paints it once (black) and then
-    // copies the four parameters into every cell.
+    // copies the use's four parameters into every cell.
     void BuildGrid(TCanvas& canvas, const TUseParams& params);
 
     void ApplyBetrGr(int32_t position);

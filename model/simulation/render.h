@@ -46,9 +46,11 @@ inline constexpr TColor clAffordable = 0xFF501E; // #1E50FF
 inline constexpr TColor clContrastSite = 0xFFFF00; // #00FFFF
 TColor LandPriceColour(int32_t bodenPreis, int32_t maxPr);
 
-// What one frame reads of the controls.
+// What one frame reads of the controls: the displays, the use's parameters and
+// the land price's.
 struct TFrameControls {
     TDisplayBoxes Boxes;
+    TUseParams Use;       // q, vkund, G, vtrans
     int32_t MaxPr = 500;  // mp
     int32_t PreisAb = 6;  // vpt
     TViewOptions Options;

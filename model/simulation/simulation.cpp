@@ -19,9 +19,7 @@ TSimulation::TSimulation(TDrawingArea area) : area_(area), motion_(WrapRectangle
     grid_.SizeFrom(area_.Width, area_.Height);
     motion_.MouseRadius = Position(TScrollBarId::ScrollBar1);
     fieldBitmap_ = CreateFieldBitmap(area_.Width, area_.Height);
-    grid_.BuildGrid(fieldBitmap_->Canvas,
-                    {Position(TScrollBarId::SB_BetrGr), Position(TScrollBarId::SB_KundSens),
-                     Position(TScrollBarId::SB_Gewinn), Position(TScrollBarId::SB_TransKostAbh)});
+    grid_.BuildGrid(fieldBitmap_->Canvas, FrameControls().Use);
 }
 
 TSimulation::~TSimulation()
@@ -40,6 +38,10 @@ TFrameControls TSimulation::FrameControls() const
     c.Boxes.BidPrice = Ticked(TCheckBoxId::cb_bidPrice);
     c.Boxes.Umsatz = Ticked(TCheckBoxId::cb_Umsatz);
     c.Boxes.NutzSto = Ticked(TCheckBoxId::cb_nutzSto);
+    c.Use.BetrGr = Position(TScrollBarId::SB_BetrGr);
+    c.Use.KundSens = Position(TScrollBarId::SB_KundSens);
+    c.Use.Gewinn = Position(TScrollBarId::SB_Gewinn);
+    c.Use.TransKostAbh = Position(TScrollBarId::SB_TransKostAbh);
     c.MaxPr = Position(TScrollBarId::Sb_MaxPr);
     c.PreisAb = Position(TScrollBarId::Sb_PreisAb);
     c.Options = view_;

@@ -14,9 +14,14 @@
 
 namespace {
 
+[[noreturn]] void Fail(const QString& name, const model::TProblem& problem)
+{
+    throw TPictureError(model::ProblemText(problem, QtTranslate, name.toStdString()));
+}
+
 [[noreturn]] void Fail(const QString& name, const QString& reason)
 {
-    throw TPictureError(model::PictureProblemText(name.toStdString(), reason.toStdString(), QtTranslate));
+    Fail(name, {.Kind = model::TProblemKind::PictureUnreadable, .Detail = reason.toStdString()});
 }
 
 QString SystemReason(int error)
@@ -94,9 +99,9 @@ private:
 
 std::unique_ptr<model::TBitmap> DecodePicture(const QByteArray& data, const QString& name)
 {
-    model::TBmpResult result = model::DecodeBmp(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size()));
-    if (!result.Picture) Fail(name, QString::fromStdString(model::BmpProblemText(result.Problem, QtTranslate)));
-    return std::move(result.Picture);
+    auto decoded = model::DecodeBmp(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<size_t>(data.size()));
+    if (!decoded) Fail(name, decoded.Problem());
+    return std::move(*decoded);
 }
 
 std::unique_ptr<model::TBitmap> LoadPicture(const QString& fileName)

@@ -17,9 +17,9 @@ namespace {
 
 [[noreturn]] void Fail(const QString& text) { throw TSetupFileError(text.toStdString()); }
 
-[[noreturn]] void Fail(const QString& shown, const model::TSetupProblem& problem)
+[[noreturn]] void Fail(const QString& shown, const model::TProblem& problem)
 {
-    throw TSetupFileError(model::SetupFileMessage(shown.toStdString(), problem, QtTranslate));
+    throw TSetupFileError(model::ProblemText(problem, QtTranslate, shown.toStdString()));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ model::TSituation OpenSituation(const TFileName& name)
         unreadable(errno);
     }
     if (!S_ISREG(info.st_mode)) Fail(QCoreApplication::translate("TSetupFile", "„%1“ ist keine gewöhnliche Datei.").arg(shown));
-    if (const auto problem = model::CheckSetupFileSize(static_cast<uint64_t>(info.st_size))) Fail(shown, *problem);
+    if (const auto size = model::CheckSetupFileSize(static_cast<uint64_t>(info.st_size)); !size) Fail(shown, size.Problem());
     // Not blocking: should the name lead to a named pipe by now, opening it does not wait.
     const int fd = ::open(name.Bytes().constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) unreadable(errno);
@@ -68,6 +68,6 @@ model::TSituation OpenSituation(const TFileName& name)
     if (text.size() > limit) // grown since it was looked at
         Fail(QCoreApplication::translate("TSetupFile", "Die Datei „%1“ ist zu groß für ein Setup (höchstens %2 Bytes).").arg(shown).arg(limit));
     auto read = model::ReadSituation(std::string_view(text.constData(), static_cast<size_t>(text.size())));
-    if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) Fail(shown, *problem);
-    return std::move(*std::get_if<model::TSituation>(&read));
+    if (!read) Fail(shown, read.Problem());
+    return std::move(*read);
 }

@@ -9,8 +9,6 @@ namespace model {
 
 namespace {
 
-constexpr const char* Context = "TPictureLoader";
-
 constexpr uint32_t Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3;
 constexpr int64_t FileHeaderSize = 14;
 constexpr uint32_t CoreHeaderSize = 12, InfoHeaderSize = 40, V4HeaderSize = 108;
@@ -140,15 +138,13 @@ std::array<TColor, 256> PaletteColours(const TBytes& bytes, const TLayout& l)
     return table;
 }
 
-TBmpProblem Problem(TBmpFault fault) { return {fault}; }
-
 // The rows of an uncompressed picture, each padded to four bytes; the last row
 // may lack its padding.
-TBmpProblem CheckRows(const TBytes& bytes, const TLayout& l)
+TResult<void> CheckRows(const TBytes& bytes, const TLayout& l)
 {
     const int64_t used = (l.Width * l.Bits + 7) / 8, rowSize = (l.Width * l.Bits + 31) / 32 * 4;
     const int64_t needed = l.Start + rowSize * (l.Height - 1) + used;
-    if (bytes.Size() < needed) return {TBmpFault::Incomplete, 0, 0, needed, bytes.Size()};
+    if (bytes.Size() < needed) return TProblem{TProblemKind::PictureIncomplete, {}, double(needed), 0, double(bytes.Size())};
     return {};
 }
 
@@ -183,7 +179,7 @@ void DecodeRows(const TBytes& bytes, const TLayout& l, TSurface& surface)
 // within it, and every row but the last must end with its end-of-line mark; a
 // jump must move by nothing. The stream ends with the last pixel; what may
 // follow is never read. With a surface, the runs are painted on it.
-TBmpProblem WalkRuns(const TBytes& bytes, const TLayout& l, TSurface* surface)
+TResult<void> WalkRuns(const TBytes& bytes, const TLayout& l, TSurface* surface)
 {
     const uint8_t* data = bytes.At(0);
     const int64_t end = bytes.Size(), width = l.Width, height = l.Height;
@@ -194,34 +190,36 @@ TBmpProblem WalkRuns(const TBytes& bytes, const TLayout& l, TSurface* surface)
     const auto toRow = [&] {
         if (surface) row = surface->Row(static_cast<int32_t>(l.TopDown ? y : height - 1 - y));
     };
-    const auto fail = [&](TBmpFault fault) { return TBmpProblem{fault, 0, 0, 0, 0, l.TopDown ? y + 1 : height - y}; };
+    const auto fail = [&](TProblemKind kind) {
+        return TProblem{.Kind = kind, .Line = static_cast<size_t>(l.TopDown ? y + 1 : height - y)};
+    };
 
     toRow();
     for (;;) {
-        if (at > end - 2) return fail(TBmpFault::RunsBreakOff); // every mark and run takes two bytes at least
+        if (at > end - 2) return fail(TProblemKind::RunsBreakOff); // every mark and run takes two bytes at least
         const uint32_t count = data[at], code = data[at + 1];
         at += 2;
         if (count > 0) { // a run of one colour, or of two alternating ones with 4 bits
-            if (x + count > width) return fail(TBmpFault::RunBeyondTheRow);
+            if (x + count > width) return fail(TProblemKind::RunBeyondTheRow);
             if (row)
                 for (uint32_t i = 0; i < count; ++i)
                     row[x + i] = palette[nibbles ? (i % 2 == 0 ? code >> 4 : code & 0xFu) : code];
             x += count;
         } else if (code == 0) { // end of line
-            if (x < width) return fail(TBmpFault::RowEndsEarly);
+            if (x < width) return fail(TProblemKind::RowEndsEarly);
             ++y;
             x = 0;
             toRow();
         } else if (code == 1) { // end of picture, before its last pixel
-            return fail(TBmpFault::EndsEarly);
+            return fail(TProblemKind::EndsEarly);
         } else if (code == 2) { // a jump right and up by the next two bytes
-            if (at > end - 2) return fail(TBmpFault::RunsBreakOff);
-            if (data[at] != 0 || data[at + 1] != 0) return fail(TBmpFault::DeltaSkips);
+            if (at > end - 2) return fail(TProblemKind::RunsBreakOff);
+            if (data[at] != 0 || data[at + 1] != 0) return fail(TProblemKind::DeltaSkips);
             at += 2;
         } else { // `code` pixels given one by one, their bytes padded to an even number
-            if (x + code > width) return fail(TBmpFault::RunBeyondTheRow);
+            if (x + code > width) return fail(TProblemKind::RunBeyondTheRow);
             const int64_t size = nibbles ? (code + 1) / 2 : code;
-            if (at > end - size) return fail(TBmpFault::RunsBreakOff);
+            if (at > end - size) return fail(TProblemKind::RunsBreakOff);
             if (row)
                 for (uint32_t i = 0; i < code; ++i) {
                     const uint32_t b = data[at + (nibbles ? i / 2 : i)];
@@ -236,73 +234,26 @@ TBmpProblem WalkRuns(const TBytes& bytes, const TLayout& l, TSurface* surface)
 
 } // namespace
 
-TBmpResult DecodeBmp(const uint8_t* data, size_t size)
+TResult<std::unique_ptr<TBitmap>> DecodeBmp(const uint8_t* data, size_t size)
 {
     const TBytes bytes(data, size);
     const std::optional<TLayout> layout = ReadLayout(bytes);
-    if (!layout) return {nullptr, Problem(TBmpFault::NotBitmap)};
+    if (!layout) return TProblem{TProblemKind::NotBitmap};
     const TLayout& l = *layout;
-    if (l.Width * l.Height > MaxPicturePixels) return {nullptr, {TBmpFault::TooLarge, l.Width, l.Height}};
+    if (l.Width * l.Height > MaxPicturePixels) return TProblem{.Kind = TProblemKind::PictureTooLarge, .Width = l.Width, .Height = l.Height};
 
     // The whole file is checked before the picture is allocated.
     const bool runs = l.Compression == Rle8 || l.Compression == Rle4;
-    const TBmpProblem problem = runs ? WalkRuns(bytes, l, nullptr) : CheckRows(bytes, l);
-    if (problem.Fault != TBmpFault::None) return {nullptr, problem};
-    if (!l.ColoursReadable) return {nullptr, Problem(TBmpFault::NotBitmap)};
+    const TResult<void> complete = runs ? WalkRuns(bytes, l, nullptr) : CheckRows(bytes, l);
+    if (!complete) return complete.Problem();
+    if (!l.ColoursReadable) return TProblem{TProblemKind::NotBitmap};
 
     auto picture = std::make_unique<TBitmap>(static_cast<int32_t>(l.Width), static_cast<int32_t>(l.Height));
     if (runs)
-        WalkRuns(bytes, l, &picture->Surface);
+        (void)WalkRuns(bytes, l, &picture->Surface); // checked whole above
     else
         DecodeRows(bytes, l, picture->Surface);
-    return {std::move(picture), {}};
-}
-
-std::string BmpProblemText(const TBmpProblem& problem, const TTranslate& translate)
-{
-    const auto say = [&](const char* text, std::initializer_list<int64_t> numbers = {}) {
-        std::string digits[2];
-        size_t n = 0;
-        for (int64_t v : numbers) digits[n++] = std::to_string(v);
-        return FormatText(translate(Context, text), {digits[0], digits[1]});
-    };
-    switch (problem.Fault) {
-    case TBmpFault::None: return {};
-    case TBmpFault::NotBitmap: return say(QT_TRANSLATE_NOOP("TPictureLoader", "Die Datei enthält keine gültige Bitmap."));
-    case TBmpFault::TooLarge:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader", "Das Bild ist mit %1 × %2 Pixeln zu groß."), {problem.Width, problem.Height});
-    case TBmpFault::Incomplete:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader",
-                                     "Die Datei ist unvollständig: Für alle Pixel braucht sie %1 Bytes, sie enthält nur %2."),
-                   {problem.Needed, problem.Given});
-    case TBmpFault::RunsBreakOff:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader",
-                                     "Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile %1 (von oben) ab."),
-                   {problem.Row});
-    case TBmpFault::RowEndsEarly:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader",
-                                     "Der lauflängenkodierten Bitmap fehlen Pixel: Zeile %1 (von oben) endet vor ihrem letzten Pixel."),
-                   {problem.Row});
-    case TBmpFault::EndsEarly:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader", 
-                                     "Der lauflängenkodierten Bitmap fehlen Pixel: Sie endet in Zeile %1 (von oben), vor ihrem letzten Pixel."),
-                   {problem.Row});
-    case TBmpFault::DeltaSkips:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader",
-                                     "Der lauflängenkodierten Bitmap fehlen Pixel: Ein Sprung in Zeile %1 (von oben) überspringt Pixel."),
-                   {problem.Row});
-    case TBmpFault::RunBeyondTheRow:
-        return say(QT_TRANSLATE_NOOP("TPictureLoader", 
-                                     "Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile %1 (von oben) reicht über das Zeilenende hinaus."),
-                   {problem.Row});
-    }
-    return {};
-}
-
-std::string PictureProblemText(std::string_view name, std::string_view reason, const TTranslate& translate)
-{
-    return FormatText(translate(Context, QT_TRANSLATE_NOOP("TPictureLoader", "Das Bild „%1“ kann nicht geladen werden: %2")),
-                      {name, reason});
+    return picture;
 }
 
 } // namespace model

@@ -28,11 +28,11 @@ std::string Deflate(std::string_view text)
     return out;
 }
 
-std::variant<std::string, TLinkProblem> Inflate(std::string_view deflated, size_t limit)
+TResult<std::string> Inflate(std::string_view deflated, size_t limit)
 {
-    if (deflated.size() > UINT_MAX) return TLinkProblem{TLinkProblemKind::Corrupt};
+    if (deflated.size() > UINT_MAX) return TProblem{TProblemKind::LinkCorrupt};
     z_stream z{};
-    if (inflateInit2(&z, RawWindowBits) != Z_OK) return TLinkProblem{TLinkProblemKind::Corrupt};
+    if (inflateInit2(&z, RawWindowBits) != Z_OK) return TProblem{TProblemKind::LinkCorrupt};
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
     z.avail_in = static_cast<uInt>(deflated.size());
     std::string out;
@@ -48,8 +48,8 @@ std::variant<std::string, TLinkProblem> Inflate(std::string_view deflated, size_
     }
     const bool whole = status == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
-    if (out.size() > limit) return TLinkProblem{TLinkProblemKind::TooLarge, out.size()};
-    if (!whole) return TLinkProblem{TLinkProblemKind::Corrupt};
+    if (out.size() > limit) return TProblem{TProblemKind::LinkTooLarge, {}, double(out.size()), 0, double(limit)};
+    if (!whole) return TProblem{TProblemKind::LinkCorrupt};
     return out;
 }
 

@@ -7,14 +7,14 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace model {
 
 // The text compressed as raw deflate, at the best compression.
 std::string Deflate(std::string_view text);
-// The text of one whole raw deflate stream, of at most `limit` bytes: TooLarge
-// beyond, Corrupt for a broken, truncated or trailing stream.
-std::variant<std::string, TLinkProblem> Inflate(std::string_view deflated, size_t limit);
+// The text of one whole raw deflate stream, of at most `limit` bytes:
+// LinkTooLarge beyond (Value: the bytes inflated when it stopped), LinkCorrupt
+// for a broken, truncated or trailing stream.
+TResult<std::string> Inflate(std::string_view deflated, size_t limit);
 
 } // namespace model

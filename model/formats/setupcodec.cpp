@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace model {
 
@@ -38,15 +39,15 @@ std::string MemberPath(const TPlace& object, std::string_view key)
 class TReader {
 public:
     bool Failed() const { return problem_.has_value(); }
-    const TSetupProblem& Problem() const { return *problem_; }
+    const TProblem& Problem() const { return *problem_; }
 
-    void Fail(TSetupProblemKind kind, std::string path, double value = 0, double low = 0, double high = 0)
+    void Fail(TProblemKind kind, std::string path, double value = 0, double low = 0, double high = 0)
     {
-        if (!problem_) problem_ = TSetupProblem{kind, std::move(path), value, low, high};
+        if (!problem_) problem_ = TProblem{kind, std::move(path), value, low, high};
     }
-    void Fail(TSetupProblemKind kind, std::string path, std::string detail)
+    void Fail(TProblemKind kind, std::string path, std::string detail)
     {
-        if (!problem_) problem_ = TSetupProblem{.Kind = kind, .Path = std::move(path), .Detail = std::move(detail)};
+        if (!problem_) problem_ = TProblem{.Kind = kind, .Path = std::move(path), .Detail = std::move(detail)};
     }
 
     // The member's value; nothing when it is missing (a problem if it is
@@ -56,7 +57,7 @@ public:
         if (Failed()) return nullptr;
         const auto it = object.Value->find(std::string(name));
         if (it != object.Value->end()) return &*it;
-        if (required) Fail(TSetupProblemKind::Missing, MemberPath(object, name));
+        if (required) Fail(TProblemKind::Missing, MemberPath(object, name));
         return nullptr;
     }
     template <class T> const TJson* Member(const TPlace& object, const TKey<T>& key)
@@ -70,7 +71,7 @@ public:
         TPlace place{&Empty(), MemberPath(object, name)};
         const TJson* value = Member(object, name, true);
         if (!value) return place;
-        if (!value->is_object()) Fail(TSetupProblemKind::NotObject, place.Path);
+        if (!value->is_object()) Fail(TProblemKind::NotObject, place.Path);
         else place.Value = value;
         return place;
     }
@@ -80,7 +81,7 @@ public:
         const TJson* value = Member(object, key);
         if (!value) return key.Default.value_or(0);
         if (!value->is_number()) {
-            Fail(TSetupProblemKind::NotNumber, MemberPath(object, key.Name));
+            Fail(TProblemKind::NotNumber, MemberPath(object, key.Name));
             return 0;
         }
         return value->get<double>();
@@ -88,7 +89,7 @@ public:
     double Number(const TPlace& object, const TKey<double>& key, double low, double high)
     {
         const double d = Number(object, key);
-        if (!Failed() && !(d >= low && d <= high)) Fail(TSetupProblemKind::OutOfRange, MemberPath(object, key.Name), d, low, high);
+        if (!Failed() && !(d >= low && d <= high)) Fail(TProblemKind::OutOfRange, MemberPath(object, key.Name), d, low, high);
         return d;
     }
 
@@ -96,7 +97,7 @@ public:
     double Whole(const TPlace& object, const TKey<double>& key)
     {
         const double d = Number(object, key);
-        if (!Failed() && std::trunc(d) != d) Fail(TSetupProblemKind::NotWhole, MemberPath(object, key.Name));
+        if (!Failed() && std::trunc(d) != d) Fail(TProblemKind::NotWhole, MemberPath(object, key.Name));
         return d;
     }
     template <class T> T Whole(const TPlace& object, const TKey<double>& key, T low, T high)
@@ -104,7 +105,7 @@ public:
         const double d = Whole(object, key);
         if (Failed()) return 0;
         if (!(d >= double(low) && d <= double(high))) {
-            Fail(TSetupProblemKind::OutOfRange, MemberPath(object, key.Name), d, double(low), double(high));
+            Fail(TProblemKind::OutOfRange, MemberPath(object, key.Name), d, double(low), double(high));
             return 0;
         }
         return static_cast<T>(d);
@@ -115,7 +116,7 @@ public:
         const TJson* value = Member(object, key);
         if (!value) return key.Default.value_or(false);
         if (!value->is_boolean()) {
-            Fail(TSetupProblemKind::NotBoolean, MemberPath(object, key.Name));
+            Fail(TProblemKind::NotBoolean, MemberPath(object, key.Name));
             return false;
         }
         return value->get<bool>();
@@ -134,7 +135,7 @@ public:
             if (!allowed.empty()) allowed += ", ";
             allowed += n;
         }
-        Fail(TSetupProblemKind::NotChoice, MemberPath(object, name), allowed);
+        Fail(TProblemKind::NotChoice, MemberPath(object, name), allowed);
         return 0;
     }
 
@@ -144,7 +145,7 @@ public:
         if (!value) return key.Default.value_or(0);
         const std::optional<TColor> colour =
             value->is_string() ? ColourFromHex(value->get_ref<const std::string&>()) : std::nullopt;
-        if (!colour) Fail(TSetupProblemKind::NotColour, MemberPath(object, key.Name));
+        if (!colour) Fail(TProblemKind::NotColour, MemberPath(object, key.Name));
         return colour.value_or(0);
     }
 
@@ -155,7 +156,7 @@ private:
         return empty;
     }
 
-    std::optional<TSetupProblem> problem_;
+    std::optional<TProblem> problem_;
 };
 
 // Where markets may be and how far they may step: up to one step outside the
@@ -184,11 +185,11 @@ int ReadVersion(TReader& r, const TPlace& root)
     const double version = r.Number(root, {"version"});
     if (r.Failed()) return 0;
     if (!(std::trunc(version) == version && version >= 1 && version <= std::numeric_limits<int32_t>::max())) {
-        r.Fail(TSetupProblemKind::VersionInvalid, "version");
+        r.Fail(TProblemKind::VersionInvalid, "version");
         return 0;
     }
     if (version > SetupFormatVersion)
-        r.Fail(TSetupProblemKind::VersionNewer, "version", version, OldestSetupFormatVersion, SetupFormatVersion);
+        r.Fail(TProblemKind::VersionNewer, "version", version, OldestSetupFormatVersion, SetupFormatVersion);
     return static_cast<int>(version);
 }
 
@@ -211,7 +212,7 @@ TControls ReadControls(TReader& r, const TPlace& object)
     }
     const int displays = controls.IsTicked(TCheckBoxId::cb_bidPrice) + controls.IsTicked(TCheckBoxId::CB_ProdKost) +
                          controls.IsTicked(TCheckBoxId::cb_Umsatz);
-    if (displays > 1) r.Fail(TSetupProblemKind::DisplayBoxesTogether, boxes.Path);
+    if (displays > 1) r.Fail(TProblemKind::DisplayBoxesTogether, boxes.Path);
     return controls;
 }
 
@@ -219,14 +220,14 @@ void ReadMarkets(TReader& r, const TPlace& root, const TDrawingArea& area, std::
 {
     const TJson* list = r.Member(root, "markets", true);
     if (!list) return;
-    if (!list->is_array()) return r.Fail(TSetupProblemKind::NotList, "markets");
+    if (!list->is_array()) return r.Fail(TProblemKind::NotList, "markets");
     if (list->size() > MaxSetupMarkets)
-        return r.Fail(TSetupProblemKind::TooManyMarkets, "markets", double(list->size()), 0, double(MaxSetupMarkets));
+        return r.Fail(TProblemKind::TooManyMarkets, "markets", double(list->size()), 0, double(MaxSetupMarkets));
     const TReach reach(area);
     markets.reserve(list->size());
     for (size_t i = 0; i < list->size() && !r.Failed(); ++i) {
         const TPlace m{&(*list)[i], "markets[" + std::to_string(i) + "]"};
-        if (!m.Value->is_object()) return r.Fail(TSetupProblemKind::NotObject, m.Path);
+        if (!m.Value->is_object()) return r.Fail(TProblemKind::NotObject, m.Path);
         TMarketState state;
         state.X = static_cast<int32_t>(r.Whole(m, {"x"}, reach.LowX, reach.HighX));
         state.Y = static_cast<int32_t>(r.Whole(m, {"y"}, reach.LowY, reach.HighY));
@@ -234,7 +235,7 @@ void ReadMarkets(TReader& r, const TPlace& root, const TDrawingArea& area, std::
         state.StepY = r.Number(m, {"step_y"}, -reach.StepY, reach.StepY);
         const double kind = r.Whole(m, {"kind"});
         if (!r.Failed() && kind != 0 && kind != 1 && kind != 2)
-            r.Fail(TSetupProblemKind::UnknownKind, m.Path + ".kind", kind);
+            r.Fail(TProblemKind::UnknownKind, m.Path + ".kind", kind);
         state.Kind = static_cast<int32_t>(r.Failed() ? 0 : kind);
         state.FillColor = r.Colour(m, {"colour"});
         markets.push_back(state);
@@ -249,7 +250,7 @@ TSetup ReadVersion1(TReader& r, const TPlace& root, const TDrawingArea& area)
     ReadMarkets(r, root, area, setup.Markets);
     setup.RandomState = r.Whole(root, {"random_state"}, uint32_t{0}, std::numeric_limits<uint32_t>::max());
     const double sign = r.Whole(root, {"attract_sign"});
-    if (!r.Failed() && sign != 1 && sign != -1) r.Fail(TSetupProblemKind::AttractSignInvalid, "attract_sign", sign);
+    if (!r.Failed() && sign != 1 && sign != -1) r.Fail(TProblemKind::AttractSignInvalid, "attract_sign", sign);
     setup.AttractSign = sign < 0 ? -1 : 1;
     const TPlace mouse = r.Object(root, "mouse");
     constexpr int32_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
@@ -280,13 +281,13 @@ void ReadMeasurements(TReader& r, const TPlace& root, TMeasurements& rows)
 {
     const TJson* list = r.Member(root, "measurements", false);
     if (!list) return;
-    if (!list->is_array()) return r.Fail(TSetupProblemKind::NotList, "measurements");
+    if (!list->is_array()) return r.Fail(TProblemKind::NotList, "measurements");
     if (list->size() > MaxMeasurements)
-        return r.Fail(TSetupProblemKind::TooManyMeasurements, "measurements", double(list->size()), 0, double(MaxMeasurements));
+        return r.Fail(TProblemKind::TooManyMeasurements, "measurements", double(list->size()), 0, double(MaxMeasurements));
     rows.reserve(list->size());
     for (size_t i = 0; i < list->size() && !r.Failed(); ++i) {
         const TPlace m{&(*list)[i], "measurements[" + std::to_string(i) + "]"};
-        if (!m.Value->is_object()) return r.Fail(TSetupProblemKind::NotObject, m.Path);
+        if (!m.Value->is_object()) return r.Fail(TProblemKind::NotObject, m.Path);
         TMeasurement row;
         row.Controls = ReadControls(r, m);
         row.Figures = ReadFigures(r, m);
@@ -300,7 +301,7 @@ void ReadViewOptions(TReader& r, const TPlace& root, TSetup& setup)
 {
     const TJson* view = r.Member(root, "view", false);
     if (!view) return;
-    if (!view->is_object()) return r.Fail(TSetupProblemKind::NotObject, "view");
+    if (!view->is_object()) return r.Fail(TProblemKind::NotObject, "view");
     const TPlace v{view, "view"};
     setup.View.View = static_cast<TFieldView>(r.Choice(v, "display", FieldViewNames));
     setup.View.Sites = static_cast<TSiteColour>(r.Choice(v, "site_colour", SiteColourNames));
@@ -430,22 +431,22 @@ void AppendViewOptions(std::string& out, const TSetup& setup)
 
 } // namespace
 
-std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size)
+TResult<void> CheckSetupFileSize(uint64_t size)
 {
-    if (size <= MaxSetupFileSize) return std::nullopt;
-    return TSetupProblem{TSetupProblemKind::FileTooLarge, {}, double(size), 0, double(MaxSetupFileSize)};
+    if (size <= MaxSetupFileSize) return {};
+    return TProblem{TProblemKind::FileTooLarge, {}, double(size), 0, double(MaxSetupFileSize)};
 }
 
-std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, const TDrawingArea& area)
+TResult<TSituation> ReadSituation(std::string_view text, const TDrawingArea& area)
 {
-    if (auto problem = CheckSetupFileSize(text.size())) return *problem;
-    std::variant<TJson, TSetupProblem> parsed = ParseSetupJson(text);
-    if (const auto* problem = std::get_if<TSetupProblem>(&parsed)) return *problem;
-    const TJson& root = *std::get_if<TJson>(&parsed);
+    if (const TResult<void> size = CheckSetupFileSize(text.size()); !size) return size.Problem();
+    const TResult<TJson> parsed = ParseSetupJson(text);
+    if (!parsed) return parsed.Problem();
+    const TJson& root = *parsed;
     const auto format = root.is_object() ? root.find("format") : root.end();
     if (!root.is_object() || format == root.end() || !format->is_string() ||
         format->get_ref<const std::string&>() != SetupFormatName)
-        return TSetupProblem{TSetupProblemKind::NotSetupFile};
+        return TProblem{TProblemKind::NotSetupFile};
 
     TReader r;
     const TPlace top{&root, {}};
@@ -458,11 +459,11 @@ std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, con
     return situation;
 }
 
-std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area)
+TResult<TSetup> ReadSetup(std::string_view text, const TDrawingArea& area)
 {
-    std::variant<TSituation, TSetupProblem> read = ReadSituation(text, area);
-    if (auto* problem = std::get_if<TSetupProblem>(&read)) return std::move(*problem);
-    return std::move(std::get<TSituation>(read).Setup);
+    TResult<TSituation> read = ReadSituation(text, area);
+    if (!read) return read.Problem();
+    return std::move(read->Setup);
 }
 
 std::string WriteSetup(const TSetup& setup) { return WriteSituation({setup, {}}); }

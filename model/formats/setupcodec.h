@@ -5,14 +5,12 @@
 #pragma once
 
 #include "measurements.h"
-#include "setupproblem.h"
+#include "result.h"
 #include "simulation.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace model {
 
@@ -36,16 +34,16 @@ struct TSituation {
     bool operator==(const TSituation&) const = default;
 };
 
-// FileTooLarge for a file of this many bytes, if it is too large.
-std::optional<TSetupProblem> CheckSetupFileSize(uint64_t size);
+// Whether a file of this many bytes may be read: FileTooLarge if not.
+TResult<void> CheckSetupFileSize(uint64_t size);
 
 // The setup in a file's text, for a drawing area of this size, or the first
 // problem in the order of reading. Positions may lie up to one step outside
 // the wrap rectangle, where motion can leave a market for a frame; steps are
 // no wider than the rectangle.
-std::variant<TSituation, TSetupProblem> ReadSituation(std::string_view text, const TDrawingArea& area = {});
+TResult<TSituation> ReadSituation(std::string_view text, const TDrawingArea& area = {});
 // The setup alone, for a front end that keeps no measurements.
-std::variant<TSetup, TSetupProblem> ReadSetup(std::string_view text, const TDrawingArea& area = {});
+TResult<TSetup> ReadSetup(std::string_view text, const TDrawingArea& area = {});
 
 // The file's text of a situation the session can be in: version 1 without
 // measurements, version 2 with them (at most MaxMeasurements), indented, one

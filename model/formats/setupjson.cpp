@@ -54,10 +54,10 @@ bool LooksLikeUtf16(std::string_view text)
 
 // Line and column, from 1, of the byte at `offset` (the end of the text at most);
 // columns count characters, a byte order mark not among them.
-TSetupProblem AtPlace(TSetupProblemKind kind, std::string_view text, size_t offset)
+TProblem AtPlace(TProblemKind kind, std::string_view text, size_t offset)
 {
     offset = std::min(offset, text.size());
-    TSetupProblem problem{kind};
+    TProblem problem{kind};
     problem.Line = 1;
     size_t lineStart = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     for (size_t i = lineStart; i < offset; ++i)
@@ -99,7 +99,7 @@ public:
     bool number_unsigned(number_unsigned_t value) { return Put(value); }
     bool number_float(number_float_t value, const string_t& written)
     {
-        if (value == 0 && NonZeroDigits(written)) return NumberFails(TSetupProblemKind::NumberTooSmall, written);
+        if (value == 0 && NonZeroDigits(written)) return NumberFails(TProblemKind::NumberTooSmall, written);
         return Put(value);
     }
     bool string(string_t& value) { return Put(std::move(value)); }
@@ -116,13 +116,13 @@ public:
     bool parse_error(std::size_t position, const std::string& written, const TJson::exception& error)
     {
         // 406: a number beyond a double; anything else is the syntax.
-        if (error.id == 406) return NumberFails(TSetupProblemKind::NumberTooLarge, written);
-        problem_ = AtPlace(TSetupProblemKind::NotJson, text_, position == 0 ? 0 : position - 1);
+        if (error.id == 406) return NumberFails(TProblemKind::NumberTooLarge, written);
+        problem_ = AtPlace(TProblemKind::NotJson, text_, position == 0 ? 0 : position - 1);
         return false;
     }
 
     TJson& Root() { return root_; }
-    const std::optional<TSetupProblem>& Problem() const { return problem_; }
+    const std::optional<TProblem>& Problem() const { return problem_; }
 
 private:
     struct TOpen {
@@ -173,7 +173,7 @@ private:
     {
         if (open_.size() == MaxSetupDepth) {
             // Named by the value under the root that holds the nesting.
-            TSetupProblem problem{TSetupProblemKind::TooDeep, Path(2)};
+            TProblem problem{TProblemKind::TooDeep, Path(2)};
             problem.High = double(MaxSetupDepth);
             problem_ = problem;
             return false;
@@ -193,11 +193,11 @@ private:
         open_.pop_back();
         return true;
     }
-    bool NumberFails(TSetupProblemKind kind, const std::string& written)
+    bool NumberFails(TProblemKind kind, const std::string& written)
     {
         // A number alone, with no setup around it, is no setup file.
-        if (open_.empty()) problem_ = TSetupProblem{TSetupProblemKind::NotSetupFile};
-        else problem_ = TSetupProblem{kind, Path(open_.size()) + NextName(), 0, 0, 0, written};
+        if (open_.empty()) problem_ = TProblem{TProblemKind::NotSetupFile};
+        else problem_ = TProblem{kind, Path(open_.size()) + NextName(), 0, 0, 0, written};
         return false;
     }
 
@@ -206,20 +206,20 @@ private:
     std::vector<TOpen> open_;
     TJson* last_ = nullptr;
     std::string key_;
-    std::optional<TSetupProblem> problem_;
+    std::optional<TProblem> problem_;
 };
 
 } // namespace
 
-std::variant<TJson, TSetupProblem> ParseSetupJson(std::string_view text)
+TResult<TJson> ParseSetupJson(std::string_view text)
 {
-    if (LooksLikeUtf16(text)) return TSetupProblem{TSetupProblemKind::Utf16};
+    if (LooksLikeUtf16(text)) return TProblem{TProblemKind::Utf16};
     if (const size_t bad = FirstInvalidUtf8(text); bad < text.size())
-        return AtPlace(TSetupProblemKind::NotUtf8, text, bad);
+        return AtPlace(TProblemKind::NotUtf8, text, bad);
     TBuilder builder(text);
     if (!TJson::sax_parse(text.begin(), text.end(), &builder)) {
         if (builder.Problem()) return *builder.Problem();
-        return AtPlace(TSetupProblemKind::NotJson, text, text.size());
+        return AtPlace(TProblemKind::NotJson, text, text.size());
     }
     return std::move(builder.Root());
 }

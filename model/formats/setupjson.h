@@ -3,12 +3,11 @@
 // setup codec only; nlohmann-json stays out of every other header.
 #pragma once
 
-#include "setupproblem.h"
+#include "result.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string_view>
-#include <variant>
 
 namespace model {
 
@@ -20,6 +19,6 @@ inline constexpr size_t MaxSetupDepth = 64;
 
 // The JSON value of the text, or the first problem of its encoding, syntax,
 // depth or numbers. A UTF-8 byte order mark is skipped.
-std::variant<TJson, TSetupProblem> ParseSetupJson(std::string_view text);
+TResult<TJson> ParseSetupJson(std::string_view text);
 
 } // namespace model

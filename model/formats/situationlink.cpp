@@ -94,25 +94,26 @@ std::string_view PagePart(std::string_view pageAddress)
 
 } // namespace
 
-std::variant<std::string, TLinkProblem> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated)
+TResult<std::string> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated)
 {
     pageAddress = PagePart(pageAddress);
-    if (pageAddress.empty()) return TLinkProblem{TLinkProblemKind::NoPageAddress};
+    if (pageAddress.empty()) return TProblem{TProblemKind::NoPageAddress};
     std::string link(pageAddress);
     link += '#';
     link += LinkKey;
     link += '=';
     link += Base64UrlEncode(deflated);
-    if (link.size() > MaxLinkLength) return TLinkProblem{TLinkProblemKind::TooLong, link.size()};
+    if (link.size() > MaxLinkLength)
+        return TProblem{TProblemKind::LinkWouldBeTooLong, {}, double(link.size()), 0, double(MaxLinkLength)};
     return link;
 }
 
-std::variant<std::string, TLinkProblem> DeflatedOfLink(std::string_view link)
+TResult<std::string> DeflatedOfLink(std::string_view link)
 {
     link = Trimmed(link);
-    if (link.size() > MaxLinkLength) return TLinkProblem{TLinkProblemKind::LinkTooLong, link.size()};
+    if (link.size() > MaxLinkLength) return TProblem{TProblemKind::LinkTooLong, {}, double(link.size()), 0, double(MaxLinkLength)};
     const size_t hash = link.find('#');
-    if (hash == std::string_view::npos) return TLinkProblem{TLinkProblemKind::NotALink};
+    if (hash == std::string_view::npos) return TProblem{TProblemKind::NotALink};
     // The fragment's keys, separated by "&": the payload is the value of "s".
     std::string_view fragment = link.substr(hash + 1);
     while (true) {
@@ -120,60 +121,37 @@ std::variant<std::string, TLinkProblem> DeflatedOfLink(std::string_view link)
         const std::string_view part = fragment.substr(0, end);
         if (part.size() > LinkKey.size() && part.starts_with(LinkKey) && part[LinkKey.size()] == '=') {
             std::optional<std::string> bytes = Base64UrlDecode(part.substr(LinkKey.size() + 1));
-            if (!bytes) return TLinkProblem{TLinkProblemKind::NotBase64Url};
+            if (!bytes) return TProblem{TProblemKind::NotBase64Url};
             return std::move(*bytes);
         }
-        if (end == std::string_view::npos) return TLinkProblem{TLinkProblemKind::NotALink};
+        if (end == std::string_view::npos) return TProblem{TProblemKind::NotALink};
         fragment.remove_prefix(end + 1);
     }
 }
 
-std::variant<std::string, TLinkProblem> MakeLink(const TSituation& situation, std::string_view pageAddress,
-                                                 const TDeflate& deflate)
+TResult<std::string> MakeLink(const TSituation& situation, std::string_view pageAddress, const TDeflate& deflate)
 {
     if (PagePart(pageAddress).empty()) // nothing to compress for
-        return TLinkProblem{TLinkProblemKind::NoPageAddress};
+        return TProblem{TProblemKind::NoPageAddress};
     return LinkOfDeflated(pageAddress, deflate(WriteSituation(situation)));
 }
 
-std::variant<TSituation, TLinkProblem> OpenLink(std::string_view link, const TInflate& inflate, const TDrawingArea& area)
+TResult<TSituation> ReadLinkText(std::string_view text, const TDrawingArea& area)
 {
-    std::variant<std::string, TLinkProblem> deflated = DeflatedOfLink(link);
-    if (auto* problem = std::get_if<TLinkProblem>(&deflated)) return *problem;
-    std::variant<std::string, TLinkProblem> text = inflate(std::get<std::string>(deflated), MaxSetupFileSize);
-    if (auto* problem = std::get_if<TLinkProblem>(&text)) return *problem;
-    std::variant<TSituation, TSetupProblem> read = ReadSituation(std::get<std::string>(text), area);
-    if (auto* problem = std::get_if<TSetupProblem>(&read)) return TLinkProblem{TLinkProblemKind::Setup, 0, *problem};
-    return std::move(std::get<TSituation>(read));
+    TResult<TSituation> read = ReadSituation(text, area);
+    if (read) return read;
+    TProblem problem = read.Problem();
+    problem.InLink = true;
+    return problem;
 }
 
-std::string LinkMessage(const TLinkProblem& problem, const TTranslate& translate)
+TResult<TSituation> OpenLink(std::string_view link, const TInflate& inflate, const TDrawingArea& area)
 {
-    const auto say = [&](const char* text, std::initializer_list<std::string_view> arguments = {}) {
-        return FormatText(translate("TLink", text), arguments);
-    };
-    switch (problem.Kind) {
-    case TLinkProblemKind::NoPageAddress:
-        return say(QT_TRANSLATE_NOOP("TLink", "Für einen Link fehlt die Adresse der Webseite."));
-    case TLinkProblemKind::TooLong:
-        return say(QT_TRANSLATE_NOOP("TLink", "Der Link wäre %1 Zeichen lang, höchstens %2 sind möglich; das Setup lässt sich als Datei speichern."),
-                   {NumberText(double(problem.Size)), NumberText(double(MaxLinkLength))});
-    case TLinkProblemKind::LinkTooLong:
-        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist %1 Zeichen lang; ein Link auf ein Setup hat höchstens %2."),
-                   {NumberText(double(problem.Size)), NumberText(double(MaxLinkLength))});
-    case TLinkProblemKind::NotALink:
-        return say(QT_TRANSLATE_NOOP("TLink", "Das ist kein Link auf ein Setup: Nach dem # fehlt „s=“."));
-    case TLinkProblemKind::NotBase64Url:
-        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist beschädigt: Nach „s=“ stehen Zeichen, die kein Link dieses Programms enthält."));
-    case TLinkProblemKind::Corrupt:
-        return say(QT_TRANSLATE_NOOP("TLink", "Der Link ist beschädigt oder unvollständig: Seine Daten lassen sich nicht entpacken."));
-    case TLinkProblemKind::TooLarge:
-        return say(QT_TRANSLATE_NOOP("TLink", "Die Daten des Links sind entpackt größer als ein Setup sein darf (höchstens %1 Bytes)."),
-                   {NumberText(double(MaxSetupFileSize))});
-    case TLinkProblemKind::Setup:
-        return SetupFileMessage(translate("TLink", QT_TRANSLATE_NOOP("TLink", "Link")), problem.Setup, translate);
-    }
-    return {};
+    const TResult<std::string> deflated = DeflatedOfLink(link);
+    if (!deflated) return deflated.Problem();
+    const TResult<std::string> text = inflate(*deflated, MaxSetupFileSize);
+    if (!text) return text.Problem();
+    return ReadLinkText(*text, area);
 }
 
 } // namespace model

@@ -14,15 +14,14 @@
 // MaxSetupFileSize bytes.
 #pragma once
 
+#include "result.h"
 #include "setupcodec.h"
-#include "setupproblem.h"
-#include "texts.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace model {
 
@@ -31,24 +30,6 @@ inline constexpr std::string_view LinkKey = "s";
 // The longest link made or read, in characters: what browsers take in their
 // address bar and pass on whole.
 inline constexpr size_t MaxLinkLength = 2 * 1024 * 1024;
-
-enum class TLinkProblemKind {
-    NoPageAddress, // making a link: no page address to put before the fragment
-    TooLong,       // making a link: Size, the link's length, above MaxLinkLength
-    LinkTooLong,   // reading: Size, the link's length, above MaxLinkLength
-    NotALink,      // no "s=" in the address's fragment
-    NotBase64Url,  // the payload has other characters, or a length no base64url text has
-    Corrupt,       // the payload is no complete raw deflate stream
-    TooLarge,      // the payload inflates to more than MaxSetupFileSize bytes
-    Setup,         // the inflated text is no setup that opens: Setup says why
-};
-
-struct TLinkProblem {
-    TLinkProblemKind Kind;
-    size_t Size = 0;
-    TSetupProblem Setup = {TSetupProblemKind::NotSetupFile};
-    bool operator==(const TLinkProblem&) const = default;
-};
 
 // Base64url without padding, and back (nothing for any other character or a
 // length that no such text has).
@@ -61,23 +42,22 @@ std::optional<std::string> Base64UrlDecode(std::string_view text);
 bool LooksLikeLink(std::string_view text);
 
 // The link of compressed setup text under a page address (whose own fragment,
-// if any, is dropped), or why none can be made.
-std::variant<std::string, TLinkProblem> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated);
-// The compressed setup text in a link, or why there is none.
-std::variant<std::string, TLinkProblem> DeflatedOfLink(std::string_view link);
+// if any, is dropped), or why none can be made: NoPageAddress, LinkWouldBeTooLong.
+TResult<std::string> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated);
+// The compressed setup text in a link, or why there is none: LinkTooLong,
+// NotALink, NotBase64Url.
+TResult<std::string> DeflatedOfLink(std::string_view link);
 
 // Compression as a front end has it: raw deflate, and inflating to at most
-// `limit` bytes (TooLarge beyond, Corrupt for anything but one whole stream).
+// `limit` bytes (LinkTooLarge beyond, LinkCorrupt for anything but one whole stream).
 using TDeflate = std::function<std::string(std::string_view text)>;
-using TInflate = std::function<std::variant<std::string, TLinkProblem>(std::string_view deflated, size_t limit)>;
+using TInflate = std::function<TResult<std::string>(std::string_view deflated, size_t limit)>;
 
-// A situation's link, and the situation of a link (for a drawing area of this size).
-std::variant<std::string, TLinkProblem> MakeLink(const TSituation& situation, std::string_view pageAddress,
-                                                 const TDeflate& deflate);
-std::variant<TSituation, TLinkProblem> OpenLink(std::string_view link, const TInflate& inflate,
-                                                const TDrawingArea& area = {});
-
-// What is wrong, in one message of whole sentences.
-std::string LinkMessage(const TLinkProblem& problem, const TTranslate& translate);
+// A situation's link, and the situation of a link (for a drawing area of this
+// size); a problem of the setup in it is marked InLink.
+TResult<std::string> MakeLink(const TSituation& situation, std::string_view pageAddress, const TDeflate& deflate);
+TResult<TSituation> OpenLink(std::string_view link, const TInflate& inflate, const TDrawingArea& area = {});
+// The situation in a link's inflated text, as ReadSituation reads it.
+TResult<TSituation> ReadLinkText(std::string_view text, const TDrawingArea& area = {});
 
 } // namespace model

@@ -68,31 +68,22 @@ std::optional<TUnits> Units(std::string_view text, std::string_view separator, i
 
 } // namespace
 
-std::variant<int32_t, TEntryProblem> EnteredPosition(TScrollBarId bar, std::string_view text,
-                                                     std::string_view decimalSeparator)
+TResult<int32_t> EnteredPosition(TScrollBarId bar, std::string_view text, std::string_view decimalSeparator)
 {
     const TScrollBarDesign& d = Design(bar);
     const std::string_view typed = Trimmed(text);
-    TEntryProblem problem{TEntryProblemKind::NotNumber, std::string(typed), FormatPosition(bar, d.Min, decimalSeparator),
-                          FormatPosition(bar, d.Max, decimalSeparator)};
+    TProblem problem{.Kind = TProblemKind::EntryNotNumber, .Detail = std::string(typed),
+                     .LowText = FormatPosition(bar, d.Min, decimalSeparator),
+                     .HighText = FormatPosition(bar, d.Max, decimalSeparator)};
     const std::optional<TUnits> u = Units(typed, decimalSeparator, d.Format == TLabelFormat::Tenths ? 1 : 0);
     if (!u) return problem;
-    problem.Kind = TEntryProblemKind::OutOfRange;
+    problem.Kind = TProblemKind::EntryOutOfRange;
     const bool zero = u->Whole == 0 && !u->Rest;
     // The value as typed lies below Min when its whole units do, above Max when
     // they pass it or reach it with a rest.
     if (u->Negative && !zero) return problem;
     if (u->Whole < d.Min || u->Whole > d.Max || (u->Whole == d.Max && u->Rest)) return problem;
     return static_cast<int32_t>(u->Whole + (u->HalfOrMore ? 1 : 0));
-}
-
-std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& wording)
-{
-    if (problem.Kind == TEntryProblemKind::NotNumber)
-        return FormatText(wording("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "„%1“ ist keine Zahl. Erlaubt sind Zahlen von %2 bis %3.")),
-                          {problem.Text, problem.Low, problem.High});
-    return FormatText(wording("TValueEntry", QT_TRANSLATE_NOOP("TValueEntry", "%1 liegt nicht zwischen %2 und %3.")),
-                      {problem.Text, problem.Low, problem.High});
 }
 
 } // namespace model

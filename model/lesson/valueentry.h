@@ -5,33 +5,17 @@
 #pragma once
 
 #include "controls.h"
-#include "texts.h"
+#include "result.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <variant>
 
 namespace model {
 
-enum class TEntryProblemKind {
-    NotNumber,  // not a decimal number
-    OutOfRange, // beyond the bar's shown range
-};
-
-struct TEntryProblem {
-    TEntryProblemKind Kind;
-    std::string Text;      // as typed, trimmed
-    std::string Low, High; // the range as the label shows it
-    bool operator==(const TEntryProblem&) const = default;
-};
-
 // The position for a typed text: digits, at most one decimal separator (the
 // given one or a point) with digits before or after it, a sign, spaces around.
-std::variant<int32_t, TEntryProblem> EnteredPosition(TScrollBarId bar, std::string_view text,
-                                                     std::string_view decimalSeparator);
-
-// What is wrong, as a whole sentence in the user's language.
-std::string EntryProblemText(const TEntryProblem& problem, const TTranslate& wording);
+// Else EntryNotNumber or EntryOutOfRange, with the text and the range as the
+// label shows it, with this separator.
+TResult<int32_t> EnteredPosition(TScrollBarId bar, std::string_view text, std::string_view decimalSeparator);
 
 } // namespace model

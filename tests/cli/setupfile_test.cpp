@@ -59,8 +59,8 @@ TEST_P(SetupFileCases, TheWindowSaysWhatTheTableSays)
         const model::TSetup setup = OpenSetup(path);
         EXPECT_FALSE(c.Says.has_value()) << "opened";
         const auto read = model::ReadSetup(c.Text);
-        ASSERT_TRUE(std::holds_alternative<model::TSetup>(read));
-        EXPECT_EQ(setup, std::get<model::TSetup>(read));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(setup, *read);
     } catch (const TSetupFileError& e) {
         EXPECT_EQ(std::string(e.what()), setupcases::SaysFor(c, path.toStdString()));
     }

@@ -289,7 +289,7 @@ TEST_F(CommandLine, ALinkOpensHeadlessAsAFileDoes)
     session.Frame();
     session.RecordMeasurement();
     const model::TSituation situation = session.Situation();
-    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    const std::string link = *model::MakeLink(situation, "https://schule.example/index.html", model::Deflate);
     const TRun run = RunProgram({"--headless", "--setup", link, "--frames", "0", "--save-setup", "-"}, dir.string());
     EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
     EXPECT_EQ(run.Output, model::WriteSituation(situation));

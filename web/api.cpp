@@ -1,6 +1,18 @@
 // The web page's way into the model: one model::TSession behind plain C
 // functions. The page calls the session's commands; the pixels it shows are
 // RGBA copies in the module's memory, brought up to date row by row.
+//
+// A call that can fail tells it one way, as the engine's TResult does, in
+// what C can hand over:
+// - a call with nothing else to give (opening, checking, loading) returns the
+//   problem's message, worded in the page's language, or null when it
+//   succeeded;
+// - a call that gives a value returns it, or what no value can be when it
+//   failed: null for a text, -1 for a number, 0 for a yes; the problem's
+//   message is then fl_link_problem() (for links) or fl_entry_problem() (for
+//   typed values), which both give the message of the last problem.
+// Every text is UTF-8 in an allocation of its own, which the page frees once
+// it has read it (engine.js).
 #include "controlsjson.h"
 #include "page.h"
 #include "shown.h"
@@ -41,6 +53,7 @@ struct TPage {
     TShownPixels Field{Session.Simulation().Area().Width, Session.Simulation().Area().Height};
     std::array<TShownPixels, GraphCount> Graphs{GraphPixels(TControlId::Graph1), GraphPixels(TControlId::Graph2),
                                                  GraphPixels(TControlId::Graph3)};
+    std::string Problem; // the message of the last problem
 };
 
 TPage& Page()
@@ -50,12 +63,6 @@ TPage& Page()
 }
 
 model::TSimulation& Simulation() { return Page().Session.Simulation(); }
-
-// A message for the page.
-const char* Message(const char* fileName, const model::TSetupProblem& problem)
-{
-    return Held(model::SetupFileMessage(fileName, problem, PageTranslate));
-}
 
 } // namespace
 
@@ -68,6 +75,19 @@ const char* Held(const std::string& text)
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
 }
+
+void Remember(const model::TProblem& problem, std::string_view name)
+{
+    Page().Problem = model::ProblemText(problem, PageTranslate, name);
+}
+
+const char* Failed(const model::TProblem& problem, std::string_view name)
+{
+    Remember(problem, name);
+    return LastProblem();
+}
+
+const char* LastProblem() { return Held(Page().Problem); }
 
 extern "C" {
 
@@ -141,19 +161,18 @@ int fl_field_right() { return Page().Field.RightColumn(); }
 const uint32_t* fl_graph_rgba(int graph) { return Page().Graphs[static_cast<size_t>(graph)].Rgba(); }
 
 // A graph's picture file, as fetched under `name`: the graph shows it at once.
-// An empty text when it is taken, else the message that says why not.
+// Null when it is taken, else the message that says why not.
 const char* fl_load_graph_picture(int graph, const char* name, const uint8_t* data, int size)
 {
-    model::TBmpResult result = model::DecodeBmp(data, static_cast<size_t>(std::max(size, 0)));
-    if (!result.Picture)
-        return Held(model::PictureProblemText(name, model::BmpProblemText(result.Problem, PageTranslate), PageTranslate));
-    Simulation().SetGraphPicture(static_cast<size_t>(graph), result.Picture.get());
-    return Held({});
+    const auto decoded = model::DecodeBmp(data, static_cast<size_t>(std::max(size, 0)));
+    if (!decoded) return Failed(decoded.Problem(), name);
+    Simulation().SetGraphPicture(static_cast<size_t>(graph), decoded->get());
+    return nullptr;
 }
 // The message for a picture the page could not fetch, for the reason given.
 const char* fl_picture_problem(const char* name, const char* reason)
 {
-    return Held(model::PictureProblemText(name, reason, PageTranslate));
+    return Failed({.Kind = model::TProblemKind::PictureUnreadable, .Detail = reason}, name);
 }
 
 // The exports, as UTF-8 text.
@@ -167,8 +186,8 @@ const char* fl_curves_csv() { return Held(model::CurvesCsv(Simulation())); }
 // the page asks before it reads the file.
 const char* fl_setup_size_problem(const char* fileName, double size)
 {
-    const auto problem = model::CheckSetupFileSize(size < 0 ? 0 : static_cast<uint64_t>(size));
-    return problem ? Message(fileName, *problem) : nullptr;
+    const auto checked = model::CheckSetupFileSize(size < 0 ? 0 : static_cast<uint64_t>(size));
+    return checked ? nullptr : Failed(checked.Problem(), fileName);
 }
 
 // Opens a setup file's bytes as read (UTF-8 text, or whatever the file
@@ -176,8 +195,8 @@ const char* fl_setup_size_problem(const char* fileName, double size)
 const char* fl_open_setup(const char* bytes, int size, const char* fileName)
 {
     const auto read = model::ReadSituation(std::string_view(bytes, size < 0 ? 0 : static_cast<size_t>(size)), Simulation().Area());
-    if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) return Message(fileName, *problem);
-    Page().Session.Open(*std::get_if<model::TSituation>(&read));
+    if (!read) return Failed(read.Problem(), fileName);
+    Page().Session.Open(*read);
     return nullptr;
 }
 

@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace {
 
@@ -25,15 +24,8 @@ model::TSimulation& Simulation() { return PageSession().Simulation(); }
 
 std::string_view Bytes(const char* data, int size) { return {data, size < 0 ? 0 : static_cast<size_t>(size)}; }
 
-// The last link's compressed bytes, and the message of the last refusal.
+// The last link's compressed bytes.
 std::string payload;
-std::string problem;
-
-const char* Refused(const model::TLinkProblem& why)
-{
-    problem = model::LinkMessage(why, PageTranslate);
-    return nullptr;
-}
 
 // A figure as the table shows it: the engine's text with the page's separator.
 std::string FigureShown(const model::TMeasurement& row, size_t column, std::string_view separator)
@@ -110,8 +102,11 @@ double fl_max_setup_size() { return static_cast<double>(model::MaxSetupFileSize)
 const char* fl_make_link(const char* pageAddress, const char* deflated, int size)
 {
     const auto made = model::LinkOfDeflated(pageAddress, Bytes(deflated, size));
-    if (const auto* why = std::get_if<model::TLinkProblem>(&made)) return Refused(*why);
-    return Held(std::get<std::string>(made));
+    if (!made) {
+        Remember(made.Problem());
+        return nullptr;
+    }
+    return Held(*made);
 }
 
 // Null when a link of this many characters may be read, the message
@@ -119,7 +114,9 @@ const char* fl_make_link(const char* pageAddress, const char* deflated, int size
 const char* fl_link_length_problem(double length)
 {
     if (length <= static_cast<double>(model::MaxLinkLength)) return nullptr;
-    return Held(model::LinkMessage({model::TLinkProblemKind::LinkTooLong, static_cast<size_t>(length)}, PageTranslate));
+    return Held(model::ProblemText({.Kind = model::TProblemKind::LinkTooLong, .Value = length,
+                                    .High = static_cast<double>(model::MaxLinkLength)},
+                                   PageTranslate));
 }
 
 // The compressed bytes of a link: their count, fl_link_payload() holds them;
@@ -127,11 +124,11 @@ const char* fl_link_length_problem(double length)
 int fl_read_link(const char* link)
 {
     auto read = model::DeflatedOfLink(link);
-    if (const auto* why = std::get_if<model::TLinkProblem>(&read)) {
-        Refused(*why);
+    if (!read) {
+        Remember(read.Problem());
         return -1;
     }
-    payload = std::move(std::get<std::string>(read));
+    payload = std::move(*read);
     return static_cast<int>(payload.size());
 }
 const char* fl_link_payload() { return payload.data(); }
@@ -140,22 +137,22 @@ const char* fl_link_payload() { return payload.data(); }
 // stream, 1 they inflate to more than a setup may hold. The message.
 const char* fl_inflate_problem(int tooLarge)
 {
-    Refused({tooLarge ? model::TLinkProblemKind::TooLarge : model::TLinkProblemKind::Corrupt});
-    return Held(problem);
+    if (!tooLarge) return Failed({model::TProblemKind::LinkCorrupt});
+    return Failed({.Kind = model::TProblemKind::LinkTooLarge, .High = double(model::MaxSetupFileSize)});
 }
 
 // Opens the inflated text of a link: the session takes the situation whole, or
 // stays as it was: 1 opened, 0 not (fl_link_problem says why).
 int fl_open_link_text(const char* text, int size)
 {
-    auto read = model::ReadSituation(Bytes(text, size), Simulation().Area());
-    if (const auto* why = std::get_if<model::TSetupProblem>(&read)) {
-        Refused({model::TLinkProblemKind::Setup, 0, *why});
+    auto read = model::ReadLinkText(Bytes(text, size), Simulation().Area());
+    if (!read) {
+        Remember(read.Problem());
         return 0;
     }
-    PageSession().Open(std::get<model::TSituation>(read));
+    PageSession().Open(*read);
     return 1;
 }
-const char* fl_link_problem() { return Held(problem); }
+const char* fl_link_problem() { return LastProblem(); }
 
 } // extern "C"

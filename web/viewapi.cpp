@@ -13,13 +13,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace {
 
 model::TSimulation& Simulation() { return PageSession().Simulation(); }
-
-std::string entryProblem;
 
 std::string Colour(model::TColor c)
 {
@@ -99,10 +96,10 @@ const char* fl_help_html() { return Held(model::HelpHtml(PageTranslate, KeyName)
 int fl_entered_position(int bar, const char* text, const char* decimalSeparator)
 {
     const auto entered = model::EnteredPosition(static_cast<model::TScrollBarId>(bar), text, decimalSeparator);
-    if (const auto* position = std::get_if<int32_t>(&entered)) return *position;
-    entryProblem = model::EntryProblemText(std::get<model::TEntryProblem>(entered), PageTranslate);
+    if (entered) return *entered;
+    Remember(entered.Problem());
     return -1;
 }
-const char* fl_entry_problem() { return Held(entryProblem); }
+const char* fl_entry_problem() { return LastProblem(); }
 
 } // extern "C"

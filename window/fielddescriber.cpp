@@ -1,8 +1,8 @@
 #include "fielddescriber.h"
 
-#include "application.h"
 #include "fielddescription.h"
 #include "imagecontrol.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "helpwindow.h"
 
-#include "application.h"
 #include "help.h"
+#include "translation.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequence>

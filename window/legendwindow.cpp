@@ -1,9 +1,9 @@
 #include "legendwindow.h"
 
-#include "application.h"
 #include "help.h"
 #include "legendpainter.h"
 #include "simulation.h"
+#include "translation.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

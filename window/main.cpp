@@ -2,11 +2,13 @@
 #include "application.h"
 #include "display.h"
 #include "headless.h"
+#include "headlessapplication.h"
 #include "linkactions.h"
 #include "moveplate.h"
 #include "options.h"
 #include "setupfile.h"
 #include "standardstreams.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QFileInfo>

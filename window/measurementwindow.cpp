@@ -1,7 +1,7 @@
 #include "measurementwindow.h"
 
-#include "application.h"
 #include "measurements.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QChart>

@@ -2,7 +2,6 @@
 // controls show, the frames and shutdown of the main window.
 #include "moveplate.h"
 
-#include "application.h"
 #include "controlwidgets.h"
 #include "fielddescriber.h"
 #include "fileactions.h"
@@ -14,6 +13,7 @@
 #include "measurementwindow.h"
 #include "mouseupbutton.h"
 #include "readoutline.h"
+#include "translation.h"
 #include "valueeditor.h"
 #include "viewactions.h"
 #include "worksheet.h"

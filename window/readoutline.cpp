@@ -1,9 +1,9 @@
 #include "readoutline.h"
 
-#include "application.h"
 #include "controlwidgets.h"
 #include "imagecontrol.h"
 #include "readout.h"
+#include "translation.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 // The readout below the drawing area: the values of the cell under the
 // pointer, or under the keyboard's cross-hair while the drawing area has the
-// focus, in one line (model/readout.h) that screen readers read too. Follows
+// focus, in one line (model/lesson/readout.h) that screen readers read too. Follows
 // the pointer, the cross-hair and the frames.
 #pragma once
 

@@ -1,7 +1,7 @@
 #include "valueeditor.h"
 
-#include "application.h"
 #include "controlwidgets.h"
+#include "translation.h"
 #include "valueentry.h"
 
 #include <QApplication>
@@ -93,14 +93,14 @@ void TValueEditors::Apply()
 {
     if (!edit_) return;
     const auto entered = model::EnteredPosition(bar_, edit_->text().toStdString(), QLocale().decimalPoint().toStdString());
-    if (const auto* position = std::get_if<int32_t>(&entered)) {
+    if (entered) {
         QScrollBar* bar = controls_.Bar(bar_);
         Close();
-        bar->setValue(*position); // the bar's handler runs as for a move by hand
+        bar->setValue(*entered); // the bar's handler runs as for a move by hand
         bar->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString text = QString::fromStdString(model::EntryProblemText(std::get<model::TEntryProblem>(entered), QtTranslate));
+    const QString text = QString::fromStdString(model::ProblemText(entered.Problem(), QtTranslate));
     if (!message_) {
         auto* message = new QLabel(client_);
         message->setObjectName(QStringLiteral("ValueEntryMessage"));

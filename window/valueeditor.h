@@ -1,7 +1,7 @@
 // A value typed for a scroll bar: a double click on its value label, or Enter
 // on the bar, opens a small line edit in the label's place with the value as
 // shown. Enter takes a value within the range the label shows, rounded to the
-// bar's step (model/valueentry.h), and moves the bar, whose handler then runs;
+// bar's step (model/lesson/valueentry.h), and moves the bar, whose handler then runs;
 // anything else is refused with a message under the edit, which stays open.
 // Escape, or leaving it, cancels.
 #pragma once

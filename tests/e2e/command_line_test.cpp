@@ -296,7 +296,7 @@ TEST_F(CommandLine, ALinkOpensHeadlessAsAFileDoes)
     session.Frame();
     session.RecordMeasurement();
     const model::TSituation situation = session.Situation();
-    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    const std::string link = *model::MakeLink(situation, "https://schule.example/index.html", model::Deflate);
     const TRun run = RunProgram({"--headless", "--setup", link, "--frames", "0", "--save-setup", "-"}, dir.string());
     EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
     EXPECT_EQ(run.Output, model::WriteSituation(situation));
@@ -313,7 +313,7 @@ TEST_F(CommandLine, ASetupOrALinkComesFromStandardInputOrFromAFile)
     for (int i = 0; i < 20000; ++i)
         situation.Setup.Markets.push_back({.X = int32_t(random() % 800), .Y = int32_t(random() % 500),
                                            .StepX = double(random() % 2000) / 1000 - 1, .StepY = 0.5, .FillColor = model::clRed});
-    const std::string link = std::get<std::string>(model::MakeLink(situation, "https://schule.example/index.html", model::Deflate));
+    const std::string link = *model::MakeLink(situation, "https://schule.example/index.html", model::Deflate);
     ASSERT_GT(link.size(), 128u * 1024) << "longer than one argument may be";
     std::ofstream(dir / "link.txt") << link << "\n";
     std::ofstream(dir / "setup.json") << model::WriteSituation(situation);
@@ -383,7 +383,7 @@ TEST_F(CommandLine, ASweepGivesTheSameTableOnOneCoreAndOnTwo)
     }
 }
 
-// Three slices run by GNU parallel on this machine, joined as the README
+// Three slices run by GNU parallel on this machine, joined as docs/using.md
 // shows, are the whole sweep.
 TEST_F(CommandLine, SlicesJoinedAreTheWholeSweep)
 {

@@ -17,11 +17,9 @@ std::unique_ptr<model::TBitmap> ReadPicture(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot open the picture " + path);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    model::TBmpResult result = model::DecodeBmp(bytes.data(), bytes.size());
-    if (!result.Picture)
-        throw std::runtime_error(
-            model::PictureProblemText(path, model::BmpProblemText(result.Problem, model::Untranslated), model::Untranslated));
-    return std::move(result.Picture);
+    auto decoded = model::DecodeBmp(bytes.data(), bytes.size());
+    if (!decoded) throw std::runtime_error(model::ProblemText(decoded.Problem(), model::Untranslated, path));
+    return std::move(*decoded);
 }
 
 } // namespace

@@ -122,11 +122,11 @@ TEST_F(ViewOptionsCommandLine, CalmMotionKeepsTwoPixelsAFrame)
         const TRun run = Program(a);
         EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
         const auto read = model::ReadSetup(run.Output);
-        EXPECT_TRUE(std::holds_alternative<model::TSetup>(read));
+        EXPECT_TRUE(read);
         if (calm) {
             EXPECT_THAT(run.Output, HasSubstr("\"view\": {\"calm_motion\": true}"));
         }
-        return std::holds_alternative<model::TSetup>(read) ? std::get<model::TSetup>(read).Markets : std::vector<model::TMarketState>{};
+        return read ? read->Markets : std::vector<model::TMarketState>{};
     };
     // The mean move of a market from one frame to the next; a wrap is no move.
     const auto pace = [&](bool calm, int frame) {

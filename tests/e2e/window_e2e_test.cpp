@@ -42,13 +42,13 @@ constexpr int32_t MarginWidth = 4; // of the group box, left of the drawing area
 constexpr auto StartLimit = 30s;
 constexpr auto ShowLimit = 15s;
 
-// The designed parameters, as the README's formulas name them.
+// The designed parameters, as the formulas of docs/teaching.md name them.
 struct TFormulaParams {
     int Q = 60, Kund = 20, Trans = 50, G = 10, Mp = 500, Pt = 6;
 };
 
 // The colour of a cell in the designed display (bid price in green, yellow where
-// bid price and land price are equal), worked out from the README's formulas in
+// bid price and land price are equal), worked out from the formulas of docs/teaching.md in
 // plain double arithmetic, without the model library. Empty where a value lies
 // too near a half for double arithmetic to decide its rounding.
 std::optional<model::TColor> ColourByFormulas(int t, const TFormulaParams& p)
@@ -216,7 +216,7 @@ protected:
     }
 
     // Cells around the first market on the screenshot against the colours the
-    // README's formulas give them; empty when all agree.
+    // formulas of docs/teaching.md give them; empty when all agree.
     std::string FormulaMismatch(const model::TSurface& shot, const model::TMarketList& markets,
                                 const TFormulaParams& params)
     {
@@ -358,7 +358,7 @@ TEST_F(ProgramOnScreen, FieldAndGraphsFollowTheModelThroughClicksPauseAndResume)
         EXPECT_EQ(FormulaMismatch(screen_->Shot(), replay.Markets(), {.Kund = 21}), "");
     }
 
-    // The window as a user sees it now, for the README.
+    // The window as a user sees it now, for the README's picture.
     if (!ScreenshotPath.empty()) {
         EXPECT_TRUE(SavePng(Block(screen_->Shot(), ClientArea), ScreenshotPath)) << ScreenshotPath;
     }

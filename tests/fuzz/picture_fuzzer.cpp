@@ -19,13 +19,13 @@ namespace {
     std::abort();
 }
 
-void CheckProblem(const model::TBmpProblem& problem, size_t size)
+void CheckProblem(const model::TProblem& problem, size_t size)
 {
-    const std::string text = model::BmpProblemText(problem, model::Untranslated);
-    if (problem.Fault == model::TBmpFault::None || text.empty()) Fault("a refusal without a reason");
+    const std::string text = model::ProblemText(problem, model::Untranslated);
+    if (text.empty()) Fault("a refusal without a reason");
     if (text.find('%') != std::string::npos) Fault("a reason with an unfilled place:", text.c_str());
-    if (problem.Fault == model::TBmpFault::Incomplete &&
-        (problem.Given != static_cast<int64_t>(size) || problem.Needed <= problem.Given))
+    if (problem.Kind == model::TProblemKind::PictureIncomplete &&
+        (problem.High != static_cast<double>(size) || problem.Value <= problem.High))
         Fault("an incomplete file whose numbers do not say so:", text.c_str());
 }
 
@@ -33,24 +33,24 @@ void CheckProblem(const model::TBmpProblem& problem, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const model::TBmpResult result = model::DecodeBmp(data, size);
-    if (!result.Picture) {
-        CheckProblem(result.Problem, size);
+    const auto decoded = model::DecodeBmp(data, size);
+    if (!decoded) {
+        CheckProblem(decoded.Problem(), size);
         return 0;
     }
+    const model::TBitmap& picture = **decoded;
 
-    const model::TSurface& s = result.Picture->Surface;
+    const model::TSurface& s = picture.Surface;
     if (s.Width() <= 0 || s.Height() <= 0 || int64_t{s.Width()} * s.Height() > model::MaxPicturePixels)
         Fault("a picture of an impossible size");
     for (const model::TColor c : s.Pixels())
         if (c > 0xFFFFFF) Fault("a colour with its top byte set");
-    if (&result.Picture->Canvas.Surface() != &s) Fault("the canvas paints elsewhere");
+    if (&picture.Canvas.Surface() != &s) Fault("the canvas paints elsewhere");
 
     std::vector<uint8_t> longer(data, data + size);
     longer.resize(size + 4096, 0xA5);
-    const model::TBmpResult again = model::DecodeBmp(longer.data(), longer.size());
-    if (!again.Picture)
-        Fault("the picture fails with bytes behind its end:", model::BmpProblemText(again.Problem, model::Untranslated).c_str());
-    if (!(again.Picture->Surface == s)) Fault("the picture changes with bytes behind its end");
+    const auto again = model::DecodeBmp(longer.data(), longer.size());
+    if (!again) Fault("the picture fails with bytes behind its end:", model::ProblemText(again.Problem(), model::Untranslated).c_str());
+    if (!((*again)->Surface == s)) Fault("the picture changes with bytes behind its end");
     return 0;
 }

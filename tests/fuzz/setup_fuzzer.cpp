@@ -22,16 +22,15 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto read = model::ReadSituation(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (const auto* problem = std::get_if<model::TSetupProblem>(&read)) {
-        if (model::SetupFileMessage("f.json", *problem, model::Untranslated).size() <= 12) Fault("a message without words");
+    if (!read) {
+        if (model::ProblemText(read.Problem(), model::Untranslated, "f.json").size() <= 12) Fault("a message without words");
         return 0;
     }
-    const model::TSituation& setup = *std::get_if<model::TSituation>(&read);
+    const model::TSituation& setup = *read;
     const std::string text = model::WriteSituation(setup);
     const auto again = model::ReadSituation(text);
-    const auto* back = std::get_if<model::TSituation>(&again);
-    if (!back) Fault("a setup that was read does not read back");
-    if (!(*back == setup)) Fault("a setup reads back changed");
-    if (model::WriteSituation(*back) != text) Fault("a setup is written differently the second time");
+    if (!again) Fault("a setup that was read does not read back");
+    if (!(*again == setup)) Fault("a setup reads back changed");
+    if (model::WriteSituation(*again) != text) Fault("a setup is written differently the second time");
     return 0;
 }

@@ -2,9 +2,9 @@
 // back from it, show the margin in exactly its colour, every caption whole and
 // the scroll bars in the system's own colours; zoomed to 200 %, every pixel of
 // the field as a block of 2 x 2 pixels.
-#include "application.h"
 #include "imagecontrol.h"
 #include "moveplate.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>

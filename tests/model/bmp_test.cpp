@@ -11,8 +11,8 @@
 
 namespace {
 
-using model::TBmpFault;
-using model::TBmpProblem;
+using model::TProblem;
+using model::TProblemKind;
 using model::TColor;
 
 void Put16(std::string& out, uint32_t v)
@@ -83,7 +83,7 @@ std::string Palette(std::initializer_list<TColor> colours)
     return out;
 }
 
-model::TBmpResult Decode(const std::string& bytes)
+model::TResult<std::unique_ptr<model::TBitmap>> Decode(const std::string& bytes)
 {
     return model::DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
@@ -91,12 +91,12 @@ model::TBmpResult Decode(const std::string& bytes)
 // The pixels of the one row of a picture, or a failure naming its problem.
 std::vector<TColor> Row(const std::string& bytes)
 {
-    const model::TBmpResult result = Decode(bytes);
-    if (!result.Picture) {
-        ADD_FAILURE() << model::BmpProblemText(result.Problem, model::Untranslated);
+    const auto decoded = Decode(bytes);
+    if (!decoded) {
+        ADD_FAILURE() << model::ProblemText(decoded.Problem(), model::Untranslated);
         return {};
     }
-    const model::TSurface& s = result.Picture->Surface;
+    const model::TSurface& s = (*decoded)->Surface;
     return {s.Row(0), s.Row(0) + s.Width()};
 }
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Bmp, BmpColours, testing::ValuesIn(ColourCases),
 struct TProblemCase {
     const char* Label;
     std::string Bytes;
-    TBmpProblem Problem;
+    TProblem Problem;
 };
 
 void PrintTo(const TProblemCase& c, std::ostream* os) { *os << c.Label; }
@@ -160,27 +160,27 @@ class BmpProblems : public testing::TestWithParam<TProblemCase> {};
 
 TEST_P(BmpProblems, AreToldWithTheirNumbers)
 {
-    const model::TBmpResult result = Decode(GetParam().Bytes);
-    EXPECT_EQ(result.Picture, nullptr);
-    EXPECT_EQ(result.Problem, GetParam().Problem) << model::BmpProblemText(result.Problem, model::Untranslated);
+    const auto decoded = Decode(GetParam().Bytes);
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.Problem(), GetParam().Problem) << model::ProblemText(decoded.Problem(), model::Untranslated);
 }
 
 const std::string Pixels24 = Bytes({1, 2, 3, 0});
 
 const TProblemCase ProblemCases[] = {
-    {"HeaderShorterThanTheCoreHeader", Bmp({.Size = 11}, "", Pixels24), {TBmpFault::NotBitmap}},
-    {"CoreHeaderCut", Bmp({.Size = 12}, "", "").substr(0, 25), {TBmpFault::NotBitmap}},
-    {"Compression4", Bmp({.Bits = 32, .Compression = 4}, "", Pixels24 + Pixels24), {TBmpFault::NotBitmap}},
-    {"Rle8With4Bits", Bmp({.Bits = 4, .Compression = 1}, Palette({A}), Bytes({1, 0, 0, 1})), {TBmpFault::NotBitmap}},
-    {"MaskOfAllBits", Bmp({.Bits = 32, .Compression = 3, .Masks = {0xFFFFFFFF, 0, 0}}, "", Pixels24), {TBmpFault::NotBitmap}},
+    {"HeaderShorterThanTheCoreHeader", Bmp({.Size = 11}, "", Pixels24), {TProblemKind::NotBitmap}},
+    {"CoreHeaderCut", Bmp({.Size = 12}, "", "").substr(0, 25), {TProblemKind::NotBitmap}},
+    {"Compression4", Bmp({.Bits = 32, .Compression = 4}, "", Pixels24 + Pixels24), {TProblemKind::NotBitmap}},
+    {"Rle8With4Bits", Bmp({.Bits = 4, .Compression = 1}, Palette({A}), Bytes({1, 0, 0, 1})), {TProblemKind::NotBitmap}},
+    {"MaskOfAllBits", Bmp({.Bits = 32, .Compression = 3, .Masks = {0xFFFFFFFF, 0, 0}}, "", Pixels24), {TProblemKind::NotBitmap}},
     {"AlphaMaskOfAllBits", Bmp({.Size = 108, .Bits = 32, .Compression = 3, .Masks = {0xFF, 0, 0, 0xFFFFFFFF}}, "", Pixels24),
-     {TBmpFault::NotBitmap}},
-    {"PaletteOf257", Bmp({.Bits = 8, .Colours = 257}, std::string(257 * 4, '\0'), Pixels24), {TBmpFault::NotBitmap}},
+     {TProblemKind::NotBitmap}},
+    {"PaletteOf257", Bmp({.Bits = 8, .Colours = 257}, std::string(257 * 4, '\0'), Pixels24), {TProblemKind::NotBitmap}},
     // The size is told before what is missing, what is missing before an
     // unreadable palette.
-    {"TooLarge", Bmp({.Width = 5000, .Height = -4000, .Bits = 8, .Colours = 300}, "", ""), {TBmpFault::TooLarge, 5000, 4000}},
+    {"TooLarge", Bmp({.Width = 5000, .Height = -4000, .Bits = 8, .Colours = 300}, "", ""), {.Kind = TProblemKind::PictureTooLarge, .Width = 5000, .Height = 4000}},
     {"IncompleteBeforeThePalette", Bmp({.Width = 2, .Height = 2, .Bits = 8, .Colours = 300}, "", ""),
-     {TBmpFault::Incomplete, 0, 0, 54 + 300 * 4 + 4 + 2, 54}},
+     {.Kind = TProblemKind::PictureIncomplete, .Value = 54 + 300 * 4 + 4 + 2, .High = 54}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpProblems, testing::ValuesIn(ProblemCases),
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Bmp, BmpProblems, testing::ValuesIn(ProblemCases),
 
 // Every problem is one sentence of the loader's, found under its context, with
 // its numbers in place; the message names the picture.
-TEST(BmpProblemText, WordsEveryProblemThroughTheTranslator)
+TEST(ProblemText, WordsEveryPictureProblemThroughTheTranslator)
 {
     std::vector<std::string> asked;
     const model::TTranslate translate = [&](const char* context, const char* text) {
@@ -198,20 +198,21 @@ TEST(BmpProblemText, WordsEveryProblemThroughTheTranslator)
         marked.append(text).append(">");
         return marked;
     };
-    const std::pair<TBmpProblem, const char*> cases[] = {
-        {{TBmpFault::NotBitmap}, "<Die Datei enthält keine gültige Bitmap.>"},
-        {{TBmpFault::TooLarge, 5000, 4000}, "<Das Bild ist mit 5000 × 4000 Pixeln zu groß.>"},
-        {{TBmpFault::Incomplete, 0, 0, 39252, 39251}, "<Die Datei ist unvollständig: Für alle Pixel braucht sie 39252 Bytes, sie enthält nur 39251.>"},
-        {{TBmpFault::RunsBreakOff, 0, 0, 0, 0, 2}, "<Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile 2 (von oben) ab.>"},
-        {{TBmpFault::RowEndsEarly, 0, 0, 0, 0, 3}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Zeile 3 (von oben) endet vor ihrem letzten Pixel.>"},
-        {{TBmpFault::EndsEarly, 0, 0, 0, 0, 1}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Sie endet in Zeile 1 (von oben), vor ihrem letzten Pixel.>"},
-        {{TBmpFault::DeltaSkips, 0, 0, 0, 0, 4}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Ein Sprung in Zeile 4 (von oben) überspringt Pixel.>"},
-        {{TBmpFault::RunBeyondTheRow, 0, 0, 0, 0, 5},
+    const std::pair<TProblem, const char*> cases[] = {
+        {{TProblemKind::NotBitmap}, "<Die Datei enthält keine gültige Bitmap.>"},
+        {{.Kind = TProblemKind::PictureTooLarge, .Width = 5000, .Height = 4000}, "<Das Bild ist mit 5000 × 4000 Pixeln zu groß.>"},
+        {{.Kind = TProblemKind::PictureIncomplete, .Value = 39252, .High = 39251}, "<Die Datei ist unvollständig: Für alle Pixel braucht sie 39252 Bytes, sie enthält nur 39251.>"},
+        {{.Kind = TProblemKind::RunsBreakOff, .Line = 2}, "<Die Datei ist unvollständig: Ihre lauflängenkodierten Pixel brechen in Zeile 2 (von oben) ab.>"},
+        {{.Kind = TProblemKind::RowEndsEarly, .Line = 3}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Zeile 3 (von oben) endet vor ihrem letzten Pixel.>"},
+        {{.Kind = TProblemKind::EndsEarly, .Line = 1}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Sie endet in Zeile 1 (von oben), vor ihrem letzten Pixel.>"},
+        {{.Kind = TProblemKind::DeltaSkips, .Line = 4}, "<Der lauflängenkodierten Bitmap fehlen Pixel: Ein Sprung in Zeile 4 (von oben) überspringt Pixel.>"},
+        {{.Kind = TProblemKind::RunBeyondTheRow, .Line = 5},
          "<Die lauflängenkodierte Bitmap ist fehlerhaft: Ein Lauf in Zeile 5 (von oben) reicht über das Zeilenende hinaus.>"},
     };
-    for (const auto& [problem, text] : cases) EXPECT_EQ(model::BmpProblemText(problem, translate), text);
+    for (const auto& [problem, text] : cases) EXPECT_EQ(model::ProblemText(problem, translate), text);
     EXPECT_EQ(asked.size(), std::size(cases));
-    EXPECT_EQ(model::PictureProblemText("Graph.bmp", "Grund.", translate), "<Das Bild „Graph.bmp“ kann nicht geladen werden: Grund.>");
+    EXPECT_EQ(model::ProblemText({.Kind = TProblemKind::PictureUnreadable, .Detail = "Grund."}, translate, "Graph.bmp"),
+              "<Das Bild „Graph.bmp“ kann nicht geladen werden: Grund.>");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The figures of the field and the readout of one cell, worked out here from
-// the README: each cell's centre at (6 c + 3, 6 r + 3), its distance t the
+// docs/teaching.md: each cell's centre at (6 c + 3, 6 r + 3), its distance t the
 // rounded distance to the nearest market (at most 1000), and its values those
 // of a cell at that distance.
 #include "cell.h"
@@ -18,7 +18,7 @@ struct TPlace {
     int32_t X, Y;
 };
 
-// The figures as the README defines them, from the markets' places alone.
+// The figures as docs/teaching.md defines them, from the markets' places alone.
 TFieldFigures Expected(const std::vector<TPlace>& markets, const TControls& c)
 {
     const int32_t q = c.Position(TScrollBarId::SB_BetrGr), vkund = c.Position(TScrollBarId::SB_KundSens);

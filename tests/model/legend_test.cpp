@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Displays, LegendScales, testing::Values(
                [](TSimulation& s) { s.SetViewOptions({TFieldView::LandPrice, TSiteColour::Yellow}); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The value at a market comes from the parameters the frame is given, as the
+// market's cell has it, for every setting of the use's four bars.
+TEST(Legend, TheValueAtAMarketFollowsTheUse)
+{
+    const TScrollBarId bars[] = {TScrollBarId::SB_BetrGr, TScrollBarId::SB_Gewinn, TScrollBarId::SB_TransKostAbh};
+    const TCheckBoxId boxes[] = {TCheckBoxId::CB_ProdKost, TCheckBoxId::cb_bidPrice, TCheckBoxId::cb_Umsatz};
+    for (const TScrollBarId bar : bars)
+        for (const TCheckBoxId box : boxes) {
+            TSimulation s;
+            s.SetPosition(bar, Design(bar).Max);
+            s.SetTicked(TCheckBoxId::cb_bidPrice, false); // the display boxes untick each other
+            s.SetTicked(box, true);
+            s.CreateMarketAt(3 + 6 * 30, 3 + 6 * 40);
+            s.Frame();
+            const TLegend legend = Legend(s);
+            ASSERT_TRUE(legend.Scale);
+            EXPECT_EQ(legend.Scale->AtMarket, Shown(legend.Display, s.Grid().Cells(40, 30)))
+                << Design(bar).Name << ", " << Design(box).Name;
+        }
+}
+
 // One display wins over another: an option over the boxes, then distance,
 // cost, bid price, revenue.
 TEST(Legend, TheDisplayThatColoursTheCells)

@@ -82,12 +82,12 @@ TEST(Measurements, GoThroughTheSetupFileAsVersion2)
     const std::string text = WriteSituation(situation);
     EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
     const auto read = ReadSituation(text);
-    ASSERT_TRUE(std::holds_alternative<TSituation>(read)) << SetupFileMessage("s", std::get<TSetupProblem>(read), Untranslated);
-    EXPECT_EQ(std::get<TSituation>(read), situation);
-    EXPECT_EQ(WriteSituation(std::get<TSituation>(read)), text);
+    ASSERT_TRUE(read) << ProblemText(read.Problem(), Untranslated, "s");
+    EXPECT_EQ(*read, situation);
+    EXPECT_EQ(WriteSituation(*read), text);
 
     TSession opened;
-    opened.Open(std::get<TSituation>(read));
+    opened.Open(*read);
     EXPECT_EQ(opened.Measurements(), situation.Measurements);
     EXPECT_EQ(opened.Simulation().Setup(), situation.Setup);
 }
@@ -106,14 +106,14 @@ TEST(Measurements, WithoutRowsTheFileStaysVersion1)
     std::string v1 = text;
     v1.insert(v1.rfind('}'), ",\"measurements\": 17");
     const auto read = ReadSituation(v1);
-    ASSERT_TRUE(std::holds_alternative<TSituation>(read));
-    EXPECT_EQ(std::get<TSituation>(read), bare);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, bare);
 }
 
 struct TRowCase {
     const char* Name;
     const char* Measurements; // the value of "measurements"
-    TSetupProblem Problem;
+    TProblem Problem;
 };
 
 class BadRows : public testing::TestWithParam<TRowCase> {};
@@ -124,8 +124,8 @@ TEST_P(BadRows, AreRefusedWithTheirPlace)
     text.replace(text.find("\"version\": 1"), 12, "\"version\": 2");
     text.insert(text.rfind('}'), std::string(",\"measurements\": ") + GetParam().Measurements);
     const auto read = ReadSituation(text);
-    ASSERT_TRUE(std::holds_alternative<TSetupProblem>(read));
-    EXPECT_EQ(std::get<TSetupProblem>(read), GetParam().Problem);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Problem(), GetParam().Problem);
 }
 
 constexpr const char* GoodBars = R"("scroll_bars": {"ScrollBar1": 60, "SB_BetrGr": 60, "SB_TransKostAbh": 50, "SB_KundSens": 20, "SB_Gewinn": 10, "Sb_MaxPr": 500, "Sb_PreisAb": 6})";
@@ -147,12 +147,12 @@ const std::string BarOutOfRange = Replaced(Row(GoodFigures), "\"SB_Gewinn\": 10"
 
 INSTANTIATE_TEST_SUITE_P(
     Model, BadRows,
-    testing::Values(TRowCase{"NotAList", "{}", {TSetupProblemKind::NotList, "measurements"}},
-                    TRowCase{"TooMany", TooMany.c_str(), {TSetupProblemKind::TooManyMeasurements, "measurements", 1001, 0, 1000}},
-                    TRowCase{"RowNotAnObject", "[1]", {TSetupProblemKind::NotObject, "measurements[0]"}},
-                    TRowCase{"FiguresMissing", NoFigures.c_str(), {TSetupProblemKind::Missing, "measurements[0].figures"}},
-                    TRowCase{"ShareAboveOne", ShareTooLarge.c_str(), {TSetupProblemKind::OutOfRange, "measurements[0].figures.affordable_share", 1.5, 0, 1}},
-                    TRowCase{"BarOutOfRange", BarOutOfRange.c_str(), {TSetupProblemKind::OutOfRange, "measurements[0].scroll_bars.SB_Gewinn", 0, 1, 200}}),
+    testing::Values(TRowCase{"NotAList", "{}", {TProblemKind::NotList, "measurements"}},
+                    TRowCase{"TooMany", TooMany.c_str(), {TProblemKind::TooManyMeasurements, "measurements", 1001, 0, 1000}},
+                    TRowCase{"RowNotAnObject", "[1]", {TProblemKind::NotObject, "measurements[0]"}},
+                    TRowCase{"FiguresMissing", NoFigures.c_str(), {TProblemKind::Missing, "measurements[0].figures"}},
+                    TRowCase{"ShareAboveOne", ShareTooLarge.c_str(), {TProblemKind::OutOfRange, "measurements[0].figures.affordable_share", 1.5, 0, 1}},
+                    TRowCase{"BarOutOfRange", BarOutOfRange.c_str(), {TProblemKind::OutOfRange, "measurements[0].scroll_bars.SB_Gewinn", 0, 1, 200}}),
     [](const testing::TestParamInfo<TRowCase>& info) { return info.param.Name; });
 
 } // namespace

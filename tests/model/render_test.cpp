@@ -1,5 +1,6 @@
 // Composing the field: the colour of a cell, the field bitmap and a whole frame
 // of cells and markets, pixel by pixel.
+#include "composer.h"
 #include "render.h"
 #include "test_support.h"
 
@@ -11,6 +12,15 @@ namespace model {
 namespace {
 
 using test::SameSurface;
+
+// Every cell recomputed, coloured and painted, as a frame runs it: over a green
+// base block the size of the field bitmap, whatever canvas is painted on.
+void UpdateCells(TCanvas& canvas, const TSurface& fieldBitmap, TGrid& grid, const TMarketList& markets,
+                 const TFrameControls& controls)
+{
+    TFieldComposer composer;
+    composer.UpdateCells(canvas, fieldBitmap, grid, markets, controls);
+}
 
 //                                    Distanz ProdKost BidPrice Umsatz NutzSto
 constexpr TDisplayBoxes None{false, false, false, false, false};

@@ -14,10 +14,9 @@
 namespace model {
 namespace {
 
-std::string Message(const std::string& name, const std::variant<TSetup, TSetupProblem>& read)
+std::string Message(const std::string& name, const TResult<TSetup>& read)
 {
-    const auto* problem = std::get_if<TSetupProblem>(&read);
-    return problem ? SetupFileMessage(name, *problem, Untranslated) : "opened";
+    return read ? "opened" : ProblemText(read.Problem(), Untranslated, name);
 }
 
 // Equal, steps bit for bit (the sign of a zero too).
@@ -39,7 +38,7 @@ TEST_P(SetupFileCases, TheCodecSaysWhatTheTableSays)
     const auto read = ReadSetup(c.Text);
     EXPECT_EQ(Message(c.Name, read), c.Says.value_or("opened"));
     // What opens writes a file that opens to the same setup.
-    if (const auto* setup = std::get_if<TSetup>(&read)) ExpectSame(std::get<TSetup>(ReadSetup(WriteSetup(*setup))), *setup);
+    if (read) ExpectSame(*ReadSetup(WriteSetup(*read)), *read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SetupFileCases, testing::ValuesIn(setupcases::Cases()),
@@ -50,9 +49,9 @@ TEST(SetupCodec, WritesTheFileAsTheFormatHasIt)
 {
     const std::string base = setupcases::BaseText();
     const auto read = ReadSetup(base);
-    ASSERT_TRUE(std::holds_alternative<TSetup>(read)) << Message("base.json", read);
-    EXPECT_EQ(WriteSetup(std::get<TSetup>(read)), base);
-    EXPECT_EQ(std::get<TSetup>(read).Controls.Position(TScrollBarId::ScrollBar1), 60);
+    ASSERT_TRUE(read) << Message("base.json", read);
+    EXPECT_EQ(WriteSetup(*read), base);
+    EXPECT_EQ(read->Controls.Position(TScrollBarId::ScrollBar1), 60);
 
     const std::string empty = WriteSetup(TSetup{});
     EXPECT_NE(empty.find("\n    \"markets\": [],\n    \"random_state\": 0,\n"), std::string::npos) << empty;
@@ -81,8 +80,8 @@ TEST(SetupCodec, ASessionReadsBackExactly)
     setup.Markets.push_back({.X = 7, .Y = 8, .StepX = 0.1 + 0.2, .StepY = -1.0 / 3, .Kind = 1, .FillColor = 0xABCDEF});
 
     const auto read = ReadSetup(WriteSetup(setup));
-    ASSERT_TRUE(std::holds_alternative<TSetup>(read)) << Message("x", read);
-    ExpectSame(std::get<TSetup>(read), setup);
+    ASSERT_TRUE(read) << Message("x", read);
+    ExpectSame(*read, setup);
 }
 
 // The most markets, each with its widest text, still fit the size that
@@ -105,8 +104,8 @@ TEST(SetupCodec, TheLargestSetupOpensAgain)
               std::string::npos);
     EXPECT_LE(text.size(), MaxSetupFileSize);
     const auto read = ReadSetup(text);
-    ASSERT_TRUE(std::holds_alternative<TSetup>(read)) << Message("x", read);
-    ExpectSame(std::get<TSetup>(read), setup);
+    ASSERT_TRUE(read) << Message("x", read);
+    ExpectSame(*read, setup);
 }
 
 // Sentences go through the translator whole, with the numbers filled in after.
@@ -117,8 +116,8 @@ TEST(SetupCodec, ProblemsAreWordedThroughTheTranslator)
         asked.push_back(std::string(context) + ": " + text);
         return std::string(text) == "%1 ist %2, erlaubt sind %3 bis %4." ? "%1 is %2; %3 to %4 are allowed." : text;
     };
-    const TSetupProblem range{TSetupProblemKind::OutOfRange, "scroll_bars.SB_Gewinn", 0, 1, 200};
-    EXPECT_EQ(SetupFileMessage("a.json", range, translate), "„a.json“: scroll_bars.SB_Gewinn is 0; 1 to 200 are allowed.");
+    const TProblem range{TProblemKind::OutOfRange, "scroll_bars.SB_Gewinn", 0, 1, 200};
+    EXPECT_EQ(ProblemText(range, translate, "a.json"), "„a.json“: scroll_bars.SB_Gewinn is 0; 1 to 200 are allowed.");
     EXPECT_EQ(asked, (std::vector<std::string>{"TSetupFile: %1 ist %2, erlaubt sind %3 bis %4.", "TSetupFile: „%1“: %2"}));
 }
 
@@ -127,8 +126,8 @@ TEST(SetupCodec, ARangeOfOneValueIsSaidSo)
 {
     const TDrawingArea point{.Left = 8, .Top = 11, .Width = 8, .Height = 11}; // wrap rectangle of one pixel
     EXPECT_EQ(Message("a.json", ReadSetup(setupcases::BaseText(), point)), "„a.json“: markets[0].x ist 400, erlaubt ist nur 3.");
-    const TSetupProblem newer{TSetupProblemKind::VersionNewer, "version", 7, 1, 3};
-    EXPECT_EQ(SetupFileMessage("a.json", newer, Untranslated),
+    const TProblem newer{TProblemKind::VersionNewer, "version", 7, 1, 3};
+    EXPECT_EQ(ProblemText(newer, Untranslated, "a.json"),
               "„a.json“: Die Datei hat das Format der Version 7; dieses Programm liest die Versionen 1 bis 3.");
 }
 
@@ -137,7 +136,7 @@ TEST(SetupCodec, ARangeOfOneValueIsSaidSo)
 // comes back.
 TEST(SetupCodec, ViewOptionsAreWrittenOnlyWhenSet)
 {
-    const TSetup designed = std::get<TSetup>(ReadSetup(setupcases::BaseText()));
+    const TSetup designed = *ReadSetup(setupcases::BaseText());
     EXPECT_EQ(WriteSetup(designed).find("view"), std::string::npos);
     const auto with = [](TViewOptions view, bool calm) {
         TSetup s;
@@ -156,7 +155,7 @@ TEST(SetupCodec, ViewOptionsAreWrittenOnlyWhenSet)
     for (const auto& [setup, text] : cases) {
         const std::string written = WriteSetup(setup);
         EXPECT_NE(written.find(text), std::string::npos) << written;
-        ExpectSame(std::get<TSetup>(ReadSetup(written)), setup);
+        ExpectSame(*ReadSetup(written), setup);
     }
 }
 

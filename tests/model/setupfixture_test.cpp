@@ -35,8 +35,8 @@ int Differences(const TSurface& shown, const test::TPng& expected)
 TEST(SetupFixture, AVersion1FileOpensToTheFramesItHadThen)
 {
     const auto read = ReadSetup(Contents(Fixture("setup-v1.json")));
-    ASSERT_TRUE(std::holds_alternative<TSetup>(read));
-    const TSetup& setup = std::get<TSetup>(read);
+    ASSERT_TRUE(read);
+    const TSetup& setup = *read;
     // What the fixture is for: motion on, another display, a mouse radius that
     // pushes a market the designed one would not, a state above 2^31.
     EXPECT_TRUE(setup.Controls.IsTicked(TCheckBoxId::CB_moveMarkt));

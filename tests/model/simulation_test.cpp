@@ -92,15 +92,15 @@ TEST(Simulation, WhatNoFrameRepaintsTravelsWithTheSetup)
     const std::unique_ptr<TSimulation> a = paintedAt(4);
     ASSERT_NE(a->FieldBitmap().Surface.Pixel(4, 529), clWhite) << "the disc left its paint";
     const TSetup saved = a->Setup();
-    std::variant<TSetup, TSetupProblem> read = ReadSetup(WriteSetup(saved));
-    ASSERT_TRUE(std::holds_alternative<TSetup>(read));
-    EXPECT_EQ(std::get<TSetup>(read), saved);
+    const auto read = ReadSetup(WriteSetup(saved));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, saved);
 
     a->Frame(); // the saved session's next frame
     for (const bool ownPaint : {false, true}) {
         SCOPED_TRACE(ownPaint ? "opened over paint of its own there" : "opened fresh");
         const std::unique_ptr<TSimulation> b = ownPaint ? paintedAt(8) : std::make_unique<TSimulation>();
-        b->Open(std::get<TSetup>(read));
+        b->Open(*read);
         b->Frame();
         EXPECT_TRUE(b->FieldBitmap().Surface == a->FieldBitmap().Surface);
     }

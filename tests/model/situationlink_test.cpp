@@ -46,8 +46,8 @@ TEST(SituationLink, OpensToTheSameSituation)
 {
     const TSituation situation = ASituation();
     const auto made = MakeLink(situation, " https://schule.example/modell/index.html#alt ", Deflate);
-    ASSERT_TRUE(std::holds_alternative<std::string>(made));
-    const std::string& link = std::get<std::string>(made);
+    ASSERT_TRUE(made);
+    const std::string& link = *made;
     const std::string start = "https://schule.example/modell/index.html#s=";
     ASSERT_EQ(link.substr(0, start.size()), start);
     EXPECT_EQ(link.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", start.size()),
@@ -55,13 +55,13 @@ TEST(SituationLink, OpensToTheSameSituation)
     EXPECT_TRUE(LooksLikeLink(link));
     // The payload is the setup file's text, raw-deflated.
     const auto deflated = DeflatedOfLink(link);
-    ASSERT_TRUE(std::holds_alternative<std::string>(deflated));
-    EXPECT_EQ(std::get<std::string>(Inflate(std::get<std::string>(deflated), MaxSetupFileSize)), WriteSituation(situation));
+    ASSERT_TRUE(deflated);
+    EXPECT_EQ(*Inflate(*deflated, MaxSetupFileSize), WriteSituation(situation));
 
     for (const std::string& pasted : {link, "\n  " + link + "  \n", Replace(link, "#s=", "#x=1&s=")}) {
         const auto opened = OpenLink(pasted, Inflate);
-        ASSERT_TRUE(std::holds_alternative<TSituation>(opened)) << LinkMessage(std::get<TLinkProblem>(opened), Untranslated);
-        EXPECT_EQ(std::get<TSituation>(opened), situation);
+        ASSERT_TRUE(opened) << ProblemText(opened.Problem(), Untranslated);
+        EXPECT_EQ(*opened, situation);
     }
 }
 
@@ -72,15 +72,15 @@ struct TBadLink {
 };
 
 const std::string Page = "https://schule.example/index.html";
-std::string LinkOf(const std::string& deflated) { return std::get<std::string>(LinkOfDeflated(Page, deflated)); }
+std::string LinkOf(const std::string& deflated) { return *LinkOfDeflated(Page, deflated); }
 
 class BadLinks : public testing::TestWithParam<TBadLink> {};
 
 TEST_P(BadLinks, AreRefusedWithOneMessage)
 {
     const auto opened = OpenLink(GetParam().Link, Inflate);
-    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(opened));
-    EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(opened), Untranslated), GetParam().Says);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(ProblemText(opened.Problem(), Untranslated), GetParam().Says);
 }
 
 const std::string Whole = Deflate(WriteSetup({}));
@@ -121,22 +121,23 @@ TEST(SituationLink, TheLongestLinkAndOneCharacterMore)
         const std::string page = Page + "?" + std::string(length - Page.size() - 2 - payload.size(), 'a');
         const auto made = LinkOfDeflated(page, deflated);
         if (fits) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(made));
-            EXPECT_EQ(std::get<std::string>(made).size(), length);
+            ASSERT_TRUE(made);
+            EXPECT_EQ(made->size(), length);
         } else {
-            ASSERT_TRUE(std::holds_alternative<TLinkProblem>(made));
-            EXPECT_EQ(std::get<TLinkProblem>(made), (TLinkProblem{TLinkProblemKind::TooLong, length}));
+            ASSERT_FALSE(made);
+            EXPECT_EQ(made.Problem().Kind, TProblemKind::LinkWouldBeTooLong);
+            EXPECT_EQ(made.Problem().Value, double(length));
         }
 
         const std::string link = Page + "#x=" + std::string(length - Page.size() - 4 - payload.size(), 'a') + "&" + payload;
         ASSERT_EQ(link.size(), length);
         const auto opened = OpenLink("  " + link + "\n", Inflate);
         if (fits) {
-            ASSERT_TRUE(std::holds_alternative<TSituation>(opened)) << LinkMessage(std::get<TLinkProblem>(opened), Untranslated);
-            EXPECT_EQ(std::get<TSituation>(opened).Setup, setup);
+            ASSERT_TRUE(opened) << ProblemText(opened.Problem(), Untranslated);
+            EXPECT_EQ(opened->Setup, setup);
         } else {
-            ASSERT_TRUE(std::holds_alternative<TLinkProblem>(opened));
-            EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(opened), Untranslated),
+            ASSERT_FALSE(opened);
+            EXPECT_EQ(ProblemText(opened.Problem(), Untranslated),
                       "Der Link ist 2097153 Zeichen lang; ein Link auf ein Setup hat höchstens 2097152.");
         }
     }
@@ -146,19 +147,19 @@ TEST(SituationLink, TheLongestLinkAndOneCharacterMore)
 TEST(SituationLink, InflatingStopsAtTheLimit)
 {
     const auto inflated = Inflate(Deflate(std::string(64 * 1024 * 1024, ' ')), 1024 * 1024);
-    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(inflated));
-    EXPECT_EQ(std::get<TLinkProblem>(inflated).Kind, TLinkProblemKind::TooLarge);
-    EXPECT_LT(std::get<TLinkProblem>(inflated).Size, 2u * 1024 * 1024);
+    ASSERT_FALSE(inflated);
+    EXPECT_EQ(inflated.Problem().Kind, TProblemKind::LinkTooLarge);
+    EXPECT_LT(inflated.Problem().Value, 2.0 * 1024 * 1024);
 }
 
 TEST(SituationLink, NeedsAPageAddressAndAShortEnoughSetup)
 {
     const auto none = MakeLink({}, "  #s=", Deflate);
-    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(none));
-    EXPECT_EQ(std::get<TLinkProblem>(none).Kind, TLinkProblemKind::NoPageAddress);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.Problem().Kind, TProblemKind::NoPageAddress);
     const auto long_ = LinkOfDeflated(Page, std::string(MaxLinkLength, 'x'));
-    ASSERT_TRUE(std::holds_alternative<TLinkProblem>(long_));
-    EXPECT_EQ(LinkMessage(std::get<TLinkProblem>(long_), Untranslated),
+    ASSERT_FALSE(long_);
+    EXPECT_EQ(ProblemText(long_.Problem(), Untranslated),
               "Der Link wäre 2796239 Zeichen lang, höchstens 2097152 sind möglich; das Setup lässt sich als Datei speichern.");
     EXPECT_FALSE(LooksLikeLink("/home/lehrer/stunde.json"));
     EXPECT_FALSE(LooksLikeLink("https://schule.example/index.html"));

@@ -24,11 +24,11 @@ TEST_P(ValueEntries, AreTakenRoundedOrRefused)
     const TEntry& e = GetParam();
     const auto entered = EnteredPosition(e.Bar, e.Typed, e.Separator);
     if (!e.Refused) {
-        ASSERT_TRUE(std::holds_alternative<int32_t>(entered)) << EntryProblemText(std::get<TEntryProblem>(entered), Untranslated);
-        EXPECT_EQ(std::get<int32_t>(entered), e.Position);
+        ASSERT_TRUE(entered) << ProblemText(entered.Problem(), Untranslated);
+        EXPECT_EQ(*entered, e.Position);
     } else {
-        ASSERT_TRUE(std::holds_alternative<TEntryProblem>(entered)) << std::get<int32_t>(entered);
-        EXPECT_EQ(EntryProblemText(std::get<TEntryProblem>(entered), Untranslated), e.Refused);
+        ASSERT_FALSE(entered) << *entered;
+        EXPECT_EQ(ProblemText(entered.Problem(), Untranslated), e.Refused);
     }
 }
 

@@ -3,8 +3,8 @@
 // move, and renewed on F2 for the cross-hair's cell.
 #include "window_fixture.h"
 
-#include "application.h"
 #include "imagecontrol.h"
+#include "translation.h"
 
 #include <QTranslator>
 

@@ -3,10 +3,10 @@
 // place once it keeps failing, never by a dialog, and the graph recovers.
 #include "window_fixture.h"
 
-#include "application.h"
 #include "graphpicture.h"
 #include "imagecontrol.h"
 #include "pictureloader.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>

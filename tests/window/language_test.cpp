@@ -1,8 +1,8 @@
 // The window in English: every text a user sees or hears is translated;
 // German stays the source and the default.
-#include "application.h"
 #include "moveplate.h"
 #include "pictureloader.h"
+#include "translation.h"
 
 #include <QAction>
 #include <QCheckBox>

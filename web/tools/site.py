@@ -7,7 +7,10 @@ compressed beside itself (.gz, and .br where Python has brotli).
 
 Scripts are made smaller with esbuild (Debian's package).
 
-    site.py STAGE OUT ESBUILD
+    site.py STAGE OUT ESBUILD FILE...
+
+FILE... are the stage's files that make the page: a stage left from an
+earlier build may hold others, which stay out.
 """
 import gzip
 import hashlib
@@ -61,8 +64,8 @@ def replaced(text, old, new):
     return text.replace(old, new)
 
 
-def main(stage, out, esbuild):
-    files = sorted(f for f in os.listdir(stage) if os.path.isfile(os.path.join(stage, f)))
+def main(stage, out, esbuild, staged):
+    files = sorted({os.path.basename(f) for f in staged})
     unknown = [f for f in files if f.endswith((".js", ".css", ".html", ".webmanifest")) and f not in TEXTS]
     if unknown:
         sys.exit(f"site.py: place in the order of TEXTS: {' '.join(unknown)}")
@@ -110,4 +113,4 @@ def main(stage, out, esbuild):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])

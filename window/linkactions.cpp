@@ -2,6 +2,7 @@
 
 #include "framecycle.h"
 #include "linkfile.h"
+#include "qrcodeimage.h"
 #include "setupfile.h"
 
 #include <QAction>
@@ -9,8 +10,11 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +67,25 @@ void TLinkActions::CopyLink()
         return Say(QString::fromUtf8(error.what()), true);
     }
     QGuiApplication::clipboard()->setText(link);
-    Say(tr("Der Link zu dieser Situation (%1 Zeichen) ist in der Zwischenablage.").arg(link.size()), false);
+    ShowLink(link);
+}
+
+// What was copied, with the link as a QR code large enough for a phone at the
+// back of a room to read it from a projector.
+void TLinkActions::ShowLink(const QString& link)
+{
+    QMessageBox box(QMessageBox::NoIcon, window_->windowTitle(),
+                    tr("Der Link zu dieser Situation (%1 Zeichen) ist in der Zwischenablage.").arg(link.size()),
+                    QMessageBox::Ok, window_);
+    box.setObjectName(QStringLiteral("LinkDialog"));
+    const QRect screen = window_->screen()->availableGeometry();
+    const QImage code = QrCodeImage(link, std::clamp(std::min(screen.width(), screen.height()) - 240, 240, 720));
+    if (code.isNull()) box.setInformativeText(tr("Der Link ist mit %1 Zeichen zu lang für einen QR-Code.").arg(link.size()));
+    else box.setIconPixmap(QPixmap::fromImage(code));
+    cycle_.BeginDialog();
+    box.exec();
+    cycle_.EndDialog();
+    if (!cycle_.InDialog()) window_->activateWindow();
 }
 
 // All or nothing: a link that cannot be opened leaves the session as it is.

@@ -1,7 +1,7 @@
 // The link to the situation in the window: "Link kopieren" puts it on the
 // clipboard, for the page address the teacher has set once (--page-url, kept
-// in the settings); "Link öffnen…" opens the situation of a pasted link. No
-// frame runs while their dialogs are open.
+// in the settings), and shows it as a QR code; "Link öffnen…" opens the
+// situation of a pasted link. No frame runs while their dialogs are open.
 #pragma once
 
 #include "session.h"
@@ -32,6 +32,7 @@ public:
 
 private:
     void Say(const QString& text, bool warning);
+    void ShowLink(const QString& link);
 
     QWidget* window_;
     model::TSession& session_;

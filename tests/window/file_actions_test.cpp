@@ -53,6 +53,7 @@ public:
     QString MenuEntry; // chosen in a context menu
     bool Replace = true; // the answer to "replace the file?"
     QStringList Messages;
+    QList<QImage> Pictures; // the messages' pictures (the link's QR code)
     int FileDialogs = 0;
 
 private:
@@ -84,6 +85,7 @@ private:
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             Messages << box->text();
+            if (!box->iconPixmap().isNull()) Pictures << box->iconPixmap().toImage();
             if (!box->button(QMessageBox::No)) {
                 box->accept();
             } else if (Replace) {
@@ -406,6 +408,18 @@ TEST_F(LessonTest, ARecordedSeriesGoesThroughTheSetupFileAndTheCsv)
     EXPECT_NE(OpenSituation(dir.filePath(QStringLiteral("reihe.json"))).Measurements.size(), 0u);
 }
 
+// The text of the one QR code in a picture, as zbarimg reads it.
+QString ReadQrCode(const QImage& picture)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("code.png"));
+    if (!picture.save(file)) return QStringLiteral("(not saved)");
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), file});
+    if (!zbar.waitForFinished(30000)) return QStringLiteral("(zbarimg did not run: %1)").arg(zbar.errorString());
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
 // The link copied to the clipboard opens, pasted into the file dialog's name
 // field, to the same situation; a damaged link changes nothing and is named
 // in one message; without a page address the message says how to set one.
@@ -425,6 +439,9 @@ TEST_F(LessonTest, ALinkOpensToTheSameSituation)
     KeysWithMessage(Qt::Key_L);
     const QString link = QGuiApplication::clipboard()->text();
     ASSERT_TRUE(link.startsWith(QStringLiteral("https://schule.example/modell/index.html#s="))) << link.toStdString();
+    // Its QR code, as a phone reads it.
+    ASSERT_FALSE(user.Pictures.isEmpty());
+    EXPECT_EQ(ReadQrCode(user.Pictures.last()).toStdString(), link.toStdString());
 
     QTest::mouseClick(Control("B_delMarkt"), Qt::LeftButton);
     Control<QScrollBar>("SB_Gewinn")->setValue(50);

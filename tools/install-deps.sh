@@ -11,8 +11,9 @@ packages=(
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev # Qt Charts's CMake files need the OpenGL ones, which it does not pull in
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-wine fonts-dejavu-core
+    libqrencode-dev # the link's QR code
 )
-web=(emscripten python3 fonts-wine nlohmann-json3-dev fonttools python3-brotli esbuild)
+web=(emscripten python3 fonts-wine nlohmann-json3-dev fonttools python3-brotli esbuild node-qrcode-generator)
 if [ "${1:-}" = "--web" ]; then
     packages=(cmake "${web[@]}")
 elif [ "${1:-}" = "--tests" ]; then
@@ -23,6 +24,7 @@ elif [ "${1:-}" = "--tests" ]; then
         g++-aarch64-linux-gnu qemu-user
         desktop-file-utils dpkg-dev file libglib2.0-bin x11-utils parallel
         poppler-utils
+        zbar-tools # reads the QR codes back
         "${web[@]}" chromium nodejs
     )
     # npm comes with some builds of Node.js, and from Debian's package otherwise.

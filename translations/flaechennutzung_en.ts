@@ -493,6 +493,10 @@
         <source>Formeln</source>
         <translation>Formulas</translation>
     </message>
+    <message>
+        <source>In die Zeichenfläche tippen setzt einen Markt. Jede Zelle sucht den nächsten Markt und berechnet aus der Entfernung Umsatz, Produktionskosten, Bid-Preis und Bodenpreis. Lange drücken öffnet ein Menü mit Setups, Exporten und der Ansicht; zweimal auf die Zahl neben einem Schieberegler tippen, um einen Wert einzugeben.</source>
+        <translation>A tap into the drawing area places a market. Every cell finds its nearest market and computes revenue, production cost, bid price and land price from the distance. A long press opens a menu with setups, exports and the view; a double tap on the number beside a slider types a value.</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -649,6 +653,14 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     <message>
         <source>Link zu einer Situation:</source>
         <translation>Link to a situation:</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <source>Der Link ist mit %1 Zeichen zu lang für einen QR-Code.</source>
+        <translation>At %1 characters, the link is too long for a QR code.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,74 @@ Check boxes: %2
     <message>
         <source>Arbeitsblatt drucken …</source>
         <translation>Print worksheet …</translation>
+    </message>
+    <message>
+        <source>Das Modell wird geladen: ein Feld aus Zellen, in dem Märkte die Bodenpreise bestimmen.</source>
+        <translation>The model is loading: a field of cells in which markets set the land prices.</translation>
+    </message>
+    <message>
+        <source>%1: einen Schritt kleiner</source>
+        <translation>%1: one step smaller</translation>
+    </message>
+    <message>
+        <source>%1: einen Schritt größer</source>
+        <translation>%1: one step larger</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Wie entworfen</source>
+        <translation>As designed</translation>
+    </message>
+    <message>
+        <source>Für Finger</source>
+        <translation>For fingers</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt die Seite nicht in die Zwischenablage schreiben: Tippen Sie auf „Kopieren“, oder teilen Sie den Link.</source>
+        <translation>The browser does not let the page write to the clipboard: tap “Copy”, or share the link.</translation>
+    </message>
+    <message>
+        <source>Der Link ist in der Zwischenablage.</source>
+        <translation>The link is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Der Browser lässt nicht kopieren: Der Link ist im Feld markiert; kopieren Sie ihn von dort.</source>
+        <translation>The browser does not allow copying: the link is selected in the field; copy it from there.</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Wie entworfen: das Fenster des Programms, als Ganzes skaliert. Für Finger: große Bedienelemente und Schrift, für Tablets.</source>
+        <translation>As designed: the program&apos;s window, scaled as a whole. For fingers: large controls and text, for tablets.</translation>
+    </message>
+    <message>
+        <source>Link zu dieser Situation</source>
+        <translation>Link to this situation</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Teilen …</source>
+        <translation>Share …</translation>
+    </message>
+    <message>
+        <source>In die Zeichenfläche tippen, um einen zentralen Bereich zu erstellen; zweimal auf eine Zahl tippen, um einen Wert einzugeben.</source>
+        <translation>Tap into the drawing area to create a central place; double-tap a number to type a value.</translation>
+    </message>
+    <message>
+        <source>Ein Tippen setzt einen Markt, ein Finger, der über die Fläche streicht, schiebt die Märkte; lange drücken öffnet ein Menü mit Setups und Exporten.</source>
+        <translation>A tap places a market, a finger swiping over the area pushes the markets; a long press opens a menu with setups and exports.</translation>
+    </message>
+    <message>
+        <source>Beim Loslassen des Fingers: Die Märkte werden angezogen statt weggeschoben, und zurück.</source>
+        <translation>When the finger lifts: the markets are pulled instead of pushed, and back.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,16 @@
 
     document.documentElement.lang = language;
 
+    // What shows while the engine loads, in the page's language.
+    function wordLoading() {
+        var title = document.getElementById("LoadingTitle"), text = document.getElementById("LoadingText");
+        if (!title) return; // the page has started
+        title.textContent = qsTranslate("TMovePlate", "Städtisches Flächennutzungsmodell");
+        text.textContent = qsTranslate("TWeb", "Das Modell wird geladen: ein Feld aus Zellen, in dem Märkte die Bodenpreise bestimmen.");
+        title.lang = text.lang = language;
+    }
+    wordLoading();
+
     if (location.protocol === "file:") {
         fail(qsTranslate("TWeb", "Diese Seite läuft nur über einen Webserver (eine Adresse mit http:// oder https://), nicht als Datei geöffnet. Starten Sie zum Beispiel „bash tools/web.sh“ und öffnen Sie http://localhost:8080/."));
         ok = false;
@@ -87,6 +97,7 @@
         setLanguage: function (code) {
             language = supported(code) || "de";
             document.documentElement.lang = language;
+            wordLoading();
         },
         translate: qsTranslate,
         fail: fail,

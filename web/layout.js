@@ -102,6 +102,26 @@ function ordered(controls, parent) {
     return out;
 }
 
+// The control a row of the document belongs to: a caption label to what it
+// names, a value label to its scroll bar, any other control to itself.
+function rowOf(c, controls) {
+    return c.names ?? controls.find((d) => d.valueLabel === c.name)?.name ?? c.name;
+}
+
+// A control with its caption and value labels, side by side in the document:
+// a wrapper that the designed layout does not see (each keeps its designed
+// place), and that the touch layout lays out as one row.
+function rowFor(key, controls) {
+    const row = document.createElement("div");
+    row.className = "row";
+    row.id = `${key}_Row`;
+    const c = controls.find((d) => d.name === key);
+    row.dataset.kind = c.kind;
+    // The touch layout puts rows in their designed order from top to bottom.
+    row.style.setProperty("--order", String(c.rect[1]));
+    return row;
+}
+
 // Builds the controls into the client area; its elements by name.
 export function buildControls(table, client) {
     const rows = new Map(table.controls.map((c) => [c.name, c]));
@@ -109,10 +129,22 @@ export function buildControls(table, client) {
     const descriptions = document.createElement("div");
     descriptions.hidden = true;
     const fill = (parent, into) => {
+        let row = null;
         for (const c of ordered(table.controls, parent)) {
             const e = make(c);
             elements.set(c.name, e);
-            into.append(e);
+            e.style.setProperty("--order", String(c.rect[1]));
+            const key = rowOf(c, table.controls);
+            if (key !== c.name || table.controls.some((d) => d.names === c.name || d.name === c.valueLabel)) {
+                if (row?.id !== `${key}_Row`) {
+                    row = rowFor(key, table.controls);
+                    into.append(row);
+                }
+                row.append(e);
+            } else {
+                row = null;
+                into.append(e);
+            }
             const control = c.kind === "CheckBox" ? e.querySelector("input") : e;
             // The table's stops are the keyboard order, and nothing else.
             if (c.kind === "Image" && c.tab >= 0) control.tabIndex = 0;

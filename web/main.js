@@ -7,7 +7,8 @@ import { startControls } from "./controls.js";
 import { byId } from "./dom.js";
 import { engineOf } from "./engine.js";
 import { startFiles } from "./files.js";
-import { startFit, wordZoom } from "./fit.js";
+import { startFineSteps } from "./finesteps.js";
+import { startFit, wordFit } from "./fit.js";
 import { FrameCycle } from "./frames.js";
 import { buildControls, wordControls } from "./layout.js";
 import { startLegend } from "./legend.js";
@@ -15,7 +16,7 @@ import { startLink } from "./link.js";
 import { startMeasurements } from "./measurements.js";
 import { startMenus } from "./menus.js";
 import { say } from "./message.js";
-import { wordPage } from "./pagewords.js";
+import { wordPage, wordPointer } from "./pagewords.js";
 import { startPanels } from "./panels.js";
 import { startPictures } from "./pictures.js";
 import { startPixels } from "./pixels.js";
@@ -56,8 +57,9 @@ function start(engine) {
     }
     const cycle = new FrameCycle(engine, shown);
 
-    const zoom = byId("Zoom");
-    const fit = startFit(table.zoom, zoom);
+    const zoom = byId("Zoom"), layout = byId("Layout");
+    const fineSteps = startFineSteps(table, control);
+    const fit = startFit(table.zoom, zoom, layout);
     const panels = startPanels(fit);
     const readout = startReadout({ engine, pixel: fieldPixel, table: currentTable });
     const measurements = startMeasurements(engine, panels);
@@ -91,7 +93,8 @@ function start(engine) {
         crossHairMoved: readout.crossHairMoved,
     });
     const fileActions = startFiles(engine, controls.opened);
-    const link = startLink(engine, controls.opened);
+    const touch = window.matchMedia("(pointer: coarse)");
+    const link = startLink(engine, controls.opened, measurements.showIfRows, () => touch.matches);
 
     const actions = Object.assign({}, fileActions, measurements.actions, view.actions, { CopyLink: link.copy });
     for (const id of ["Record", "ShowMeasurements", "CopyLink", "ResetParameters"]) byId(id).addEventListener("click", actions[id]);
@@ -102,7 +105,9 @@ function start(engine) {
     function words() {
         wordPage();
         wordControls(table, built);
-        wordZoom(zoom, language());
+        wordPointer(touch.matches);
+        fineSteps.words(table);
+        wordFit(zoom, layout, language());
         controls.showBars();
         controls.nameKeys();
         choice.value = language();
@@ -126,6 +131,7 @@ function start(engine) {
         pictures.load(choice.value);
     });
     words();
+    touch.addEventListener("change", words);
     fit.apply(); // the texts' widths may have changed the block's height
 
     pictures.load(language())
@@ -159,6 +165,7 @@ function ready(engine, cycle, shown, table) {
     };
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
     document.documentElement.classList.add("started");
+    byId("Loading").remove(); // its heading and progress bar are done
     started();
     document.documentElement.dataset.ready = "1";
     cycle.wake();

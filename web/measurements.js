@@ -171,6 +171,11 @@ export function startMeasurements(engine, panels) {
         rowsChanged,
         // Reworded in the page's language.
         words: () => { if (!panel.hidden) show(); },
+        // A link or a setup that carries rows shows them.
+        showIfRows: () => {
+            load();
+            if (data.rows.length && panel.hidden) panels.show(panel);
+        },
         // The table and the chart filled for printing: whether there are rows.
         printRows: () => { show(); return data.rows.length > 0; },
     };

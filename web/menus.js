@@ -18,17 +18,32 @@ export function startMenus(actions, refreshView, fit) {
         if (refocus && returnTo) returnTo.focus();
     }
 
-    // Opens a menu at a point of the viewport; `before` brings its entries up to date.
-    function show(menu, x, y, from, before) {
+    // Opens a menu at a point of the viewport, inside it: below the point where
+    // it fits, else above `above` (the top of what opened it), else as high as
+    // the viewport, scrolling. `before` brings its entries up to date.
+    function show(menu, x, y, from, before, above = y) {
         close(false);
         before?.();
-        const block = byId("block").getBoundingClientRect();
         const scale = fit.scale();
-        menu.style.left = `${(x - block.left) / scale}px`;
-        menu.style.top = `${(y - block.top) / scale}px`;
+        const place = (left, top) => {
+            const block = byId("block").getBoundingClientRect();
+            menu.style.left = `${(left - block.left) / scale}px`;
+            menu.style.top = `${(top - block.top) / scale}px`;
+        };
+        menu.style.maxHeight = "";
+        place(x, y);
         menu.hidden = false;
+        const viewport = document.documentElement;
+        const [width, height] = [viewport.clientWidth, viewport.clientHeight];
+        let { width: w, height: h } = menu.getBoundingClientRect();
+        if (h > height) {
+            menu.style.maxHeight = `${height / scale}px`;
+            h = menu.getBoundingClientRect().height;
+        }
+        const top = y + h <= height ? y : above - h >= 0 ? above - h : height - h;
+        place(Math.max(0, Math.min(x, width - w)), Math.max(0, top));
         returnTo = from;
-        items(menu)[0].focus();
+        items(menu)[0].focus({ preventScroll: true });
     }
 
     const area = byId("ImagePaint");
@@ -41,7 +56,7 @@ export function startMenus(actions, refreshView, fit) {
     const openView = (x, y, from) => show(view, x, y, from, refreshView);
     viewButton.addEventListener("click", () => {
         const r = viewButton.getBoundingClientRect();
-        openView(r.left, r.bottom, viewButton);
+        show(view, r.left, r.bottom, viewButton, refreshView, r.top);
     });
     // The context menu's "Ansicht" entry opens that menu where it stood.
     const viewFromContext = () => {

@@ -67,10 +67,24 @@ export function startReadout({ engine, pixel, table }) {
         speak(describe());
     });
 
+    // While the markets move, the line follows them at most twice a second: a
+    // new text lays the page out anew, which no frame should cost.
+    const QUIET = 500;
+    let lastShown = -Infinity, later = 0;
+    function followFrames() {
+        const wait = lastShown + QUIET - performance.now();
+        if (wait > 0) {
+            if (!later) later = setTimeout(() => { later = 0; followFrames(); }, wait);
+            return;
+        }
+        lastShown = performance.now();
+        showReadout();
+    }
+
     return {
         // After a frame: the line follows the cells; the words once the markets changed.
         frameRun: () => {
-            showReadout();
+            followFrames();
             if (pending) describe();
         },
         refresh: showReadout,

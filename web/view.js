@@ -14,7 +14,8 @@ export function startView({ engine, panels, legend, rate, changed, resetParamete
     // The help: the engine's text, in a dialog that Escape closes.
     const help = byId("Help");
     function showHelp() {
-        byId("HelpText").innerHTML = engine.text("help_html"); // the engine's HTML, every text escaped
+        // The engine's HTML, every text escaped; its first words for a finger on a touch screen.
+        byId("HelpText").innerHTML = engine.text("help_html", window.matchMedia("(pointer: coarse)").matches ? 1 : 0);
         if (!help.open) help.showModal();
         byId("HelpText").focus();
     }

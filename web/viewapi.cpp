@@ -88,8 +88,12 @@ int fl_calm_speed() { return model::CalmSpeed; }
 // page's language; the calm motion's line at this frame rate (0: unpaced).
 const char* fl_legend_json(int frameRate) { return Held(Legend(model::Legend(Simulation()), frameRate)); }
 
-// The help, as an HTML fragment in the page's language.
-const char* fl_help_html() { return Held(model::HelpHtml(PageTranslate, KeyName)); }
+// The help, as an HTML fragment in the page's language; its first words for a
+// finger when `touch` is not 0.
+const char* fl_help_html(int touch)
+{
+    return Held(model::HelpHtml(PageTranslate, KeyName, touch ? model::TPointer::Touch : model::TPointer::Mouse));
+}
 
 // A value typed for a scroll bar: its position, checked and rounded by the
 // engine; -1 when refused (fl_entry_problem says why).

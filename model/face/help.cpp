@@ -42,14 +42,23 @@ std::string Table(const std::string& rows)
 
 class THelp {
 public:
-    THelp(const TTranslate& wording, const TKeyName& keyName) : wording_(wording), keyName_(keyName) {}
+    THelp(const TTranslate& wording, const TKeyName& keyName, TPointer pointer)
+        : wording_(wording), keyName_(keyName), pointer_(pointer)
+    {
+    }
 
     std::string Html() const
     {
-        return Heading(Tr(QT_TRANSLATE_NOOP("THelp", "Städtisches Flächennutzungsmodell – Hilfe"))) +
-               Paragraph(Tr(QT_TRANSLATE_NOOP("THelp", "Mit der linken Maustaste in die Zeichenfläche klicken setzt einen Markt. Jede Zelle sucht den "
-                            "nächsten Markt und berechnet aus der Entfernung Umsatz, Produktionskosten, Bid-Preis und Bodenpreis. "
-                            "Die rechte Maustaste öffnet ein Menü mit Setups, Exporten und der Ansicht."))) +
+        const char* first =
+            pointer_ == TPointer::Touch
+                ? QT_TRANSLATE_NOOP("THelp", "In die Zeichenfläche tippen setzt einen Markt. Jede Zelle sucht den "
+                                    "nächsten Markt und berechnet aus der Entfernung Umsatz, Produktionskosten, Bid-Preis und Bodenpreis. "
+                                    "Lange drücken öffnet ein Menü mit Setups, Exporten und der Ansicht; zweimal auf die Zahl "
+                                    "neben einem Schieberegler tippen, um einen Wert einzugeben.")
+                : QT_TRANSLATE_NOOP("THelp", "Mit der linken Maustaste in die Zeichenfläche klicken setzt einen Markt. Jede Zelle sucht den "
+                                    "nächsten Markt und berechnet aus der Entfernung Umsatz, Produktionskosten, Bid-Preis und Bodenpreis. "
+                                    "Die rechte Maustaste öffnet ein Menü mit Setups, Exporten und der Ansicht.");
+        return Heading(Tr(QT_TRANSLATE_NOOP("THelp", "Städtisches Flächennutzungsmodell – Hilfe"))) + Paragraph(Tr(first)) +
                Heading(Tr(QT_TRANSLATE_NOOP("THelp", "Bedienelemente"))) + Controls() + Heading(Tr(QT_TRANSLATE_NOOP("THelp", "Farben"))) +
                Paragraph(Tr(QT_TRANSLATE_NOOP("THelp", "Es zeigt immer nur eine Anzeige ihre Farben: „Distanzen anzeigen“ vor den Produktionskosten, diese "
                             "vor dem Bid-Preis und dieser vor dem Umsatz. Eine Anzeige der Ansicht (Bodenpreis, bezahlbare Zone) "
@@ -163,11 +172,15 @@ private:
 
     const TTranslate& wording_;
     const TKeyName& keyName_;
+    TPointer pointer_;
 };
 
 } // namespace
 
-std::string HelpHtml(const TTranslate& wording, const TKeyName& keyName) { return THelp(wording, keyName).Html(); }
+std::string HelpHtml(const TTranslate& wording, const TKeyName& keyName, TPointer pointer)
+{
+    return THelp(wording, keyName, pointer).Html();
+}
 
 std::string CalmMotionText(bool calm, int frameRate, const TTranslate& wording)
 {

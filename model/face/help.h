@@ -15,8 +15,12 @@ namespace model {
 // A key as the front end writes it, from Qt's portable text ("Ctrl+R", "Delete", "F1").
 using TKeyName = std::function<std::string(std::string_view key)>;
 
-// The help as an HTML fragment (headings, paragraphs, tables), every text escaped.
-std::string HelpHtml(const TTranslate& wording, const TKeyName& keyName);
+// How the user points: with a mouse, or with a finger on a touch screen.
+enum class TPointer { Mouse, Touch };
+
+// The help as an HTML fragment (headings, paragraphs, tables), every text
+// escaped; its first words for the user's pointer.
+std::string HelpHtml(const TTranslate& wording, const TKeyName& keyName, TPointer pointer = TPointer::Mouse);
 
 // The legend's line on calm motion at a frame rate (0: unpaced); empty when it is off.
 std::string CalmMotionText(bool calm, int frameRate, const TTranslate& wording);

@@ -191,5 +191,18 @@ TEST(Legend, TheHelpListsEachDisplayOnce)
     EXPECT_EQ(help.find("volles Grün ab 85", help.find("volles Grün ab 85") + 1), std::string::npos);
 }
 
+// On a touch screen the help speaks of fingers, and of no mouse button.
+TEST(Legend, TheHelpSpeaksOfTheUsersPointer)
+{
+    const auto help = [](TPointer pointer) {
+        return HelpHtml([](const char*, const char* text) { return std::string(text); },
+                        [](std::string_view key) { return std::string(key); }, pointer);
+    };
+    const std::string mouse = help(TPointer::Mouse), touch = help(TPointer::Touch);
+    EXPECT_NE(mouse.find("linken Maustaste"), std::string::npos);
+    EXPECT_EQ(touch.find("Maustaste"), std::string::npos);
+    for (const char* words : {"tippen", "Lange drücken", "zweimal"}) EXPECT_NE(touch.find(words), std::string::npos) << words;
+}
+
 } // namespace
 } // namespace model

@@ -4,8 +4,8 @@
 // the server's compression and cache headers.
 //   node --test page.test.mjs   with FLAECHE_SITE (the built page)
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { spawn, spawnSync } from "node:child_process";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
@@ -219,7 +219,7 @@ test("axe-core finds nothing critical or serious, in German and in English", asy
             assert.deepEqual(violations, [], query);
             // One heading of the page, one for each panel, and the page's landmarks.
             assert.deepEqual(await page.$$eval("h1, h2, h3, h4, h5, h6", (all) => all.map((e) => e.id)),
-                             ["Title", "LegendTitle", "MeasurementsTitle", "HelpTitle"]);
+                             ["Title", "LinkTitle", "LegendTitle", "MeasurementsTitle", "HelpTitle"]);
             assert.deepEqual(await page.$$eval("main, footer, aside", (all) => all.map((e) => e.tagName)), ["MAIN", "FOOTER", "ASIDE"]);
             // The help, in its dialog.
             await page.keyboard.press("F1");
@@ -288,7 +288,9 @@ test("plain words where the program cannot load: a file address, no WebAssembly,
     }
 });
 
-test("the server sends the compressed copies and cache headers", async () => {
+// The page served as tools/web.sh serves it (web/tools/serve.py), on a free
+// port; get() fetches a path with an Accept-Encoding, once the server answers.
+async function servePy() {
     const port = await new Promise((resolve) => {
         const probe = createServer().listen(0, "127.0.0.1", () => {
             const { port } = probe.address();
@@ -296,19 +298,24 @@ test("the server sends the compressed copies and cache headers", async () => {
         });
     });
     const python = spawn("/usr/bin/python3", [fileURLToPath(new URL("../../web/tools/serve.py", import.meta.url)), site, String(port)], { stdio: "ignore" });
-    try {
-        const get = async (path, encoding) => {
-            for (let i = 0; ; ++i) {
-                try {
-                    const response = await fetch(`http://127.0.0.1:${port}/${path}`, { headers: { "Accept-Encoding": encoding } });
-                    await response.arrayBuffer();
-                    return response.headers;
-                } catch (e) {
-                    if (i > 100) throw e;
-                    await pause(50);
-                }
+    const get = async (path, encoding) => {
+        for (let i = 0; ; ++i) {
+            try {
+                const response = await fetch(`http://127.0.0.1:${port}/${path}`, { headers: { "Accept-Encoding": encoding } });
+                await response.arrayBuffer();
+                return response.headers;
+            } catch (e) {
+                if (i > 100) throw e;
+                await pause(50);
             }
-        };
+        }
+    };
+    return { url: `http://127.0.0.1:${port}/`, get, kill: () => python.kill() };
+}
+
+test("the server sends the compressed copies and cache headers", async () => {
+    const { get, kill } = await servePy();
+    try {
         const page = await get("", "gzip, br");
         assert.deepEqual([page.get("content-encoding"), page.get("cache-control")], ["br", "no-cache"]);
         const wasm = readdirSync(site).find((f) => f.endsWith(".wasm"));
@@ -317,12 +324,184 @@ test("the server sends the compressed copies and cache headers", async () => {
                          ["gzip", "application/wasm", "public, max-age=31536000, immutable"]);
         assert.equal((await get("sw.js", "identity")).get("cache-control"), "no-cache");
     } finally {
-        python.kill();
+        kill();
+    }
+});
+
+// At 400 kbit/s with 400 ms of latency the engine takes seconds to arrive; the
+// first HTML's words come at once. Timed from the page's first response to its
+// first painted text, both on the page's own clock, so that a busy machine's
+// start of the browser does not count.
+test("a first visit over a slow school network shows words at once", async (t) => {
+    const { url, get, kill } = await servePy();
+    const context = await chromium.browser.createBrowserContext(); // nothing cached, no service worker
+    try {
+        await get("", "br");
+        const page = await context.newPage();
+        await page.setViewport({ width: 1366, height: 768 });
+        const cdp = await page.createCDPSession();
+        await cdp.send("Network.enable");
+        await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+        await cdp.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8 });
+        await page.goto(url, { waitUntil: "domcontentloaded" });
+        await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0, { timeout: 30000 });
+        const shown = await page.evaluate(() => ({
+            started: document.documentElement.classList.contains("started"),
+            words: document.getElementById("LoadingTitle")?.checkVisibility() && document.getElementById("LoadingText").textContent,
+            after: performance.getEntriesByName("first-contentful-paint")[0].startTime - performance.getEntriesByType("navigation")[0].responseStart,
+        }));
+        t.diagnostic(`first text ${Math.round(shown.after)} ms after the first response`);
+        assert.equal(shown.started, false, "the engine cannot have arrived yet");
+        assert.match(shown.words, /Modell wird geladen|model is loading/);
+        assert.ok(shown.after < 1500, `${Math.round(shown.after)} ms`);
+        assert.ok(await page.$eval("#LoadingProgress", (e) => e.checkVisibility()));
+        // Then the page starts, and the words give way to it.
+        await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 60000 });
+        assert.equal(await page.$("#Loading"), null);
+    } finally {
+        await context.close();
+        kill();
+    }
+});
+
+// The visible controls smaller than a finger (44 × 44) and the visible texts
+// under 16 pixels, by id (or the text's first words).
+const tooSmall = (page) => page.evaluate(() => {
+    const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible" && !e.closest(".hidden-text");
+    const controls = [...document.querySelectorAll("button, select, input:not([type=checkbox]):not([type=file]), label.checkbox")]
+        .filter(shown).filter((e) => { const r = e.getBoundingClientRect(); return r.width < 43.5 || r.height < 43.5; })
+        .map((e) => `${e.id || e.textContent.trim().slice(0, 20)} ${Math.round(e.getBoundingClientRect().width)}×${Math.round(e.getBoundingClientRect().height)}`);
+    const texts = [];
+    const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+        const e = n.parentElement;
+        if (!n.textContent.trim() || !shown(e) || e.closest("svg, script, style, noscript")) continue;
+        const size = parseFloat(getComputedStyle(e).fontSize);
+        if (size < 16) texts.push(`${n.textContent.trim().slice(0, 20)} ${size}px`);
+    }
+    return { controls, texts };
+});
+
+test("on a tablet by touch every control takes a finger and every text is readable, with the Messreihe too", async () => {
+    for (const [width, height] of [[768, 1024], [1024, 768]]) {
+        const { page, errors } = await openPage(chromium.browser, server.url, undefined,
+                                                { viewport: { width, height, hasTouch: true, isMobile: true } });
+        try {
+            assert.ok(await page.evaluate(() => document.documentElement.classList.contains("touch")), `${width}×${height}`);
+            assert.deepEqual(await tooSmall(page), { controls: [], texts: [] }, `${width}×${height}, first view`);
+            // The field as wide as it can be, its cells square, all of it on the screen.
+            const field = await page.$eval("#ImagePaint", (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+            assert.ok(Math.abs(field[2] / field[3] - 825 / 530) < 0.01 && field[2] >= 0.6 * width && field[1] + field[3] <= height, `${field}`);
+            await page.tap("#Record");
+            await page.waitForFunction(() => !document.getElementById("Measurements").hidden);
+            assert.deepEqual(await tooSmall(page), { controls: [], texts: [] }, `${width}×${height}, with the Messreihe`);
+            assert.deepEqual(errors, []);
+        } finally {
+            await page.close();
+        }
+    }
+});
+
+test("a + and a − step a bar by one position, and say which bar they move", async () => {
+    const { page } = await openPage(chromium.browser, server.url, undefined,
+                                    { viewport: { width: 768, height: 1024, hasTouch: true, isMobile: true } });
+    try {
+        const value = () => page.$eval("#SB_TransKostAbh", (e) => Number(e.value));
+        const start = await value();
+        const [less, more] = await page.$$("button.step[aria-controls=SB_TransKostAbh]");
+        await more.tap();
+        assert.equal(await value(), start + 1);
+        await less.tap();
+        await less.tap();
+        assert.equal(await value(), start - 1);
+        // Every bar has its pair.
+        assert.deepEqual(await page.$$eval(".scrollbar", (bars) => bars.filter((b) => document.querySelectorAll(`button.step[aria-controls=${b.id}]`).length !== 2).map((b) => b.id)), []);
+    } finally {
+        await page.close();
+    }
+});
+
+// Moving markets change the readout and the counters' texts, which lays the
+// page out anew: at most twice a second, on a tablet as on a Chromebook.
+test("moving markets lay the page out at most twice a second", async (t) => {
+    for (const [width, height, touch] of [[768, 1024, true], [1366, 768, false]]) {
+        const { page } = await openPage(chromium.browser, server.url, undefined,
+                                        { viewport: { width, height, hasTouch: touch, isMobile: touch } });
+        try {
+            const s = new Session(page);
+            for (const [x, y] of [[200, 200], [500, 300], [700, 100]]) await s.click(x, y);
+            await page.click("#CB_moveMarkt");
+            await s.move(400, 250); // the readout follows the cell under the pointer
+            const cdp = await page.createCDPSession();
+            await cdp.send("Performance.enable");
+            const layouts = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "LayoutCount").value;
+            const [frames, before] = [await s.modelFrames(), await layouts()];
+            await pause(5000);
+            const [moved, passes] = [await s.modelFrames() - frames, await layouts() - before];
+            t.diagnostic(`${width}×${height}: ${passes} layout passes in 5 s, ${moved} frames`);
+            assert.ok(moved >= 50, `${width}×${height}: the markets moved (${moved} frames)`);
+            assert.ok(passes <= 11, `${width}×${height}: ${passes} layout passes in 5 s`);
+        } finally {
+            await page.close();
+        }
+    }
+});
+
+// "Link kopieren" shows the link as a QR code that a phone reads back as the
+// same link, large on a projector; the link, with its rows, opens the Messreihe.
+test("the link's QR code reads back as the link, and a link with rows opens the Messreihe", async () => {
+    const { page } = await openPage(chromium.browser, server.url, undefined, { viewport: { width: 1920, height: 1080 } });
+    const dir = mkdtempSync(join(tmpdir(), "flaeche-qr-"));
+    try {
+        await new Session(page).click(400, 300);
+        await page.keyboard.press("r");
+        await page.click("#CopyLink");
+        await page.waitForFunction(() => document.getElementById("LinkDialog").open);
+        const code = await page.evaluate(() => {
+            const canvas = document.getElementById("LinkCode");
+            return { png: canvas.toDataURL("image/png"), side: canvas.getBoundingClientRect().width,
+                     link: document.getElementById("LinkField").value };
+        });
+        assert.equal(code.link, page.url());
+        assert.ok(code.side >= 500, `${code.side} px`);
+        const file = join(dir, "code.png");
+        writeFileSync(file, Buffer.from(code.png.split(",")[1], "base64"));
+        const zbar = spawnSync("zbarimg", ["--quiet", "--raw", file], { encoding: "utf8" });
+        assert.equal(zbar.error, undefined, "zbarimg (zbar-tools) runs");
+        assert.equal(zbar.stdout.trim(), code.link);
+
+        const { page: opened } = await openPage(chromium.browser, code.link);
+        try {
+            await opened.waitForFunction(() => !document.getElementById("Measurements").hidden, { timeout: 10000 });
+            assert.equal(await opened.$$eval("#MeasurementTable tbody tr", (rows) => rows.length), 1);
+        } finally {
+            await opened.close();
+        }
+    } finally {
+        await page.close();
+        rmSync(dir, { recursive: true, force: true });
+    }
+});
+
+test("at a projector's 1920 × 1080 every entry of the Ansicht menu lies on the screen", async () => {
+    const { page } = await openPage(chromium.browser, server.url, undefined, { viewport: { width: 1920, height: 1080 } });
+    try {
+        await page.click("#ViewButton");
+        const outside = await page.$$eval("#ViewMenu [role^=menuitem]", (items) => items.filter((e) => {
+            const r = e.getBoundingClientRect();
+            return r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth;
+        }).map((e) => e.id));
+        assert.deepEqual(outside, []);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "View_Legend");
+    } finally {
+        await page.close();
     }
 });
 
 test("the designed block fits every screen whole, and the zoom steps scale it", async () => {
-    for (const [width, height] of [[768, 1024], [1024, 768], [1366, 768], [1920, 1080]]) {
+    // A mouse keeps the designed block wherever its text shows at 10 pixels or more.
+    for (const [width, height] of [[1024, 768], [1366, 768], [1920, 1080]]) {
         const { page } = await openPage(chromium.browser, server.url, undefined, { viewport: { width, height } });
         try {
             const box = await page.$eval("#block", (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });
@@ -336,6 +515,7 @@ test("the designed block fits every screen whole, and the zoom steps scale it", 
             if (width === 1920) {
                 // Enlarged for a projector's touch screen, every control is a target of at least 24 × 24.
                 const small = await page.evaluate(() => [...document.querySelectorAll("#client button:not([role]), #client input:not([hidden])")]
+                    .filter((e) => e.getClientRects().length > 0) // the fine steps are the touch layout's
                     .filter((e) => {
                         // A check box's target is its label; a button's reaches beyond its box
                         // (probed a pixel within its edges, as hit tests round to whole pixels).

@@ -20,6 +20,9 @@ const QString ZoomKey = QStringLiteral("window/zoom");
 TWindowZoom::TWindowZoom(QMainWindow* window, TZoomArea* area, std::optional<model::TZoom> given)
     : QObject(window), window_(window), area_(area), zoom_(given.value_or(Remembered().value_or(model::TZoom{})))
 {
+    // A step remembered from a larger screen that does not fit this one would
+    // hide part of the window behind scroll bars: "fit" instead, for this start.
+    if (!given && !zoom_.Fit && zoom_.Percent > 100 && !Fits(zoom_)) zoom_ = model::FitZoom;
     area_->SetFactor(Factor());
     const QRect place = OuterPlace();
     window_->move(place.topLeft());
@@ -59,6 +62,13 @@ QRect TWindowZoom::FreeArea() const
 {
     const QScreen* s = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(QPoint(0, 0), DesignedOuterSize);
+}
+
+bool TWindowZoom::Fits(model::TZoom zoom) const
+{
+    const QRect free = FreeArea();
+    return DesignedOuterSize.width() * zoom.Percent <= free.width() * 100 &&
+           DesignedOuterSize.height() * zoom.Percent <= free.height() * 100;
 }
 
 QRect TWindowZoom::OuterPlace() const

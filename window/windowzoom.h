@@ -1,8 +1,9 @@
 // The main window's zoom, for a projector: the model's steps 100, 125, 150 and
 // 200 % and, one step further, "fit", the largest zoom at which the window fits
 // the screen's free area. Ctrl+Plus and Ctrl+Minus step, Ctrl+0 goes back to
-// 100 %; a zoom chosen with the keys is remembered for the next start, one
-// given on the command line holds for its start only. The window's outer size
+// 100 %; a zoom chosen with the keys is remembered for the next start (a step
+// that does not fit that start's screen opens as "fit"), one given on the
+// command line holds for its start only. The window's outer size
 // follows: the designed 1024 x 768 times the factor, where the screen allows.
 #pragma once
 
@@ -42,6 +43,7 @@ public:
 
 private:
     QRect FreeArea() const;
+    bool Fits(model::TZoom zoom) const; // the window at that step within the free area
     void Show(model::TZoom zoom);
     void CreateKeys();
 

@@ -78,6 +78,11 @@ TEST_F(ZoomTest, KeysStepThroughTheZoomsAndAreRemembered)
     TMovePlate given(TMovePlate::DefaultFrameRate, TZoom{200});
     EXPECT_EQ(given.Zoom().Zoom(), TZoom{200});
     EXPECT_EQ(Remembered(), QLatin1String("1.25")) << "a zoom given for one start is not remembered";
+    // A step that does not fit this screen (1280 x 1024) opens as "fit", and stays remembered.
+    given.Zoom().Choose(TZoom{150});
+    TMovePlate tooLarge;
+    EXPECT_EQ(tooLarge.Zoom().Zoom(), model::FitZoom);
+    EXPECT_EQ(Remembered(), QLatin1String("1.5"));
 }
 
 // The outer window: 1024 x 768 times the zoom where the screen's free area

@@ -2,6 +2,7 @@
 
 #include "help.h"
 #include "legendpainter.h"
+#include "panelzoom.h"
 #include "simulation.h"
 #include "translation.h"
 
@@ -9,6 +10,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -40,6 +43,15 @@ TLegendWindow::TLegendWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
     FitHeight();
 }
 
+void TLegendWindow::SetZoom(double factor)
+{
+    zoom_ = factor;
+    FollowZoom(this, factor);
+    setFixedWidth(static_cast<int>(std::lround(Width * factor)));
+    FitHeight();
+    update();
+}
+
 void TLegendWindow::Show(const model::TSimulation& simulation, int frameRate)
 {
     model::TLegend legend = model::Legend(simulation);
@@ -53,7 +65,7 @@ void TLegendWindow::Show(const model::TSimulation& simulation, int frameRate)
 
 void TLegendWindow::FitHeight()
 {
-    const int inner = Width - 2 * Margin;
+    const int inner = static_cast<int>(std::lround(Width * zoom_)) - 2 * Margin;
     int height = Margin + LegendHeight(legend_, Look(this), this, inner);
     if (!motion_.isEmpty())
         height += fontMetrics().boundingRect(QRect(0, 0, inner, 1000), Qt::TextWordWrap, motion_).height();

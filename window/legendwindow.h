@@ -21,6 +21,8 @@ public:
     void Show(const model::TSimulation& simulation, int frameRate);
     const model::TLegend& Legend() const { return legend_; }
     QString MotionLine() const { return motion_; }
+    // At the main window's zoom: its text and width that much larger.
+    void SetZoom(double factor);
 
 signals:
     // Closed by the user, or with Escape.
@@ -36,4 +38,5 @@ private:
 
     model::TLegend legend_;
     QString motion_;
+    double zoom_ = 1;
 };

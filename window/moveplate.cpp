@@ -12,6 +12,7 @@
 #include "linkactions.h"
 #include "measurementwindow.h"
 #include "mouseupbutton.h"
+#include "panelzoom.h"
 #include "readoutline.h"
 #include "translation.h"
 #include "valueeditor.h"
@@ -95,6 +96,13 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
     files_->AddSubmenu(views_->Menu());
     connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
+    // The legend, the help and the Messreihe at the window's zoom.
+    const auto followZoom = [this](double factor) {
+        views_->SetZoom(factor);
+        FollowZoom(measurements_, factor);
+    };
+    connect(zoom_, &TWindowZoom::FactorChanged, this, followZoom);
+    followZoom(zoom_->Factor());
     valueEditors_ = new TValueEditors(*controls_, client_);
     describer_ = new TFieldDescriber(this, controls_->Image(TControlId::ImagePaint), session_);
     controls_->Widget(TControlId::ScrollBar1)->setFocus();

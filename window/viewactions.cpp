@@ -3,6 +3,7 @@
 #include "framecycle.h"
 #include "helpwindow.h"
 #include "legendwindow.h"
+#include "panelzoom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -49,6 +50,12 @@ TViewActions::TViewActions(QWidget* window, model::TSession& session, TFrameCycl
     connect(legend_, &TLegendWindow::Closed, this, [this] { legendAction_->setChecked(false); });
     help_ = new THelpWindow(window_);
     Refresh();
+}
+
+void TViewActions::SetZoom(double factor)
+{
+    legend_->SetZoom(factor);
+    FollowZoom(help_, factor);
 }
 
 QAction* TViewActions::Add(const QString& text, const char* name, const QKeySequence& keys, bool checkable)

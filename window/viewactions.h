@@ -37,6 +37,8 @@ public:
 
     void ShowLegend(bool shown);
     void ShowHelp();
+    // The legend and the help at the main window's zoom.
+    void SetZoom(double factor);
     void SetFieldView(model::TFieldView view);
     void SetContrastSites(bool contrast);
     void SetCalmMotion(bool calm);

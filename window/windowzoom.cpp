@@ -52,6 +52,7 @@ void TWindowZoom::Show(model::TZoom zoom)
 {
     zoom_ = zoom;
     area_->SetFactor(Factor());
+    emit FactorChanged(Factor());
     const QRect place = OuterPlace();
     const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
     window_->resize(place.size() - frame);

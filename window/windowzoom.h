@@ -41,6 +41,10 @@ public:
     static std::optional<model::TZoom> Remembered();
     static void Remember(model::TZoom zoom);
 
+signals:
+    // The factor the window is shown at has changed.
+    void FactorChanged(double factor);
+
 private:
     QRect FreeArea() const;
     bool Fits(model::TZoom zoom) const; // the window at that step within the free area

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QGraphicsView>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -83,6 +84,25 @@ TEST_F(ZoomTest, KeysStepThroughTheZoomsAndAreRemembered)
     TMovePlate tooLarge;
     EXPECT_EQ(tooLarge.Zoom().Zoom(), model::FitZoom);
     EXPECT_EQ(Remembered(), QLatin1String("1.5"));
+}
+
+// The legend, the help and the Messreihe beside the window grow with its zoom
+// and go back with it.
+TEST_F(ZoomTest, TheWindowsBesideFollowTheZoom)
+{
+    const auto legend = plate->findChild<QWidget*>(QStringLiteral("Legende"));
+    const auto help = plate->findChild<QWidget*>(QStringLiteral("Hilfe"));
+    const auto series = plate->findChild<QWidget*>(QStringLiteral("Messreihe"));
+    ASSERT_TRUE(legend && help && series);
+    const auto size = [](const QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
+    const int legendWidth = legend->width(), legendText = size(legend), helpText = size(help), seriesText = size(series);
+    plate->Zoom().Choose(TZoom{200});
+    EXPECT_EQ(legend->width(), 2 * legendWidth);
+    for (const auto& [w, before] : {std::pair{legend, legendText}, std::pair{help, helpText}, std::pair{series, seriesText}})
+        EXPECT_NEAR(size(w), 2 * before, 1) << w->objectName().toStdString();
+    plate->Zoom().Choose(TZoom{});
+    EXPECT_EQ(legend->width(), legendWidth);
+    EXPECT_EQ(size(help), helpText);
 }
 
 // The outer window: 1024 x 768 times the zoom where the screen's free area

@@ -180,7 +180,7 @@ int main(int argc, char** argv)
             if (!(in >> name)) bad();
             std::ofstream(outDir + "/" + name + ".cells.csv", std::ios::binary) << model::CellsCsv(simulation);
             std::ofstream(outDir + "/" + name + ".curves.csv", std::ios::binary) << model::CurvesCsv(simulation);
-            std::ofstream(outDir + "/" + name + ".rows.csv", std::ios::binary) << model::MeasurementsCsv(rows);
+            std::ofstream(outDir + "/" + name + ".rows.csv", std::ios::binary) << model::MeasurementsCsv(rows, model::TCsvStyle::Commas); // the page in German
         } else if (action == "setup") {
             std::string name;
             if (!(in >> name)) bad();

@@ -1,5 +1,6 @@
 #include "headless.h"
 
+#include "examples.h"
 #include "export.h"
 #include "safefile.h"
 #include "setupfile.h"
@@ -12,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QImage>
 
 namespace {
@@ -53,6 +56,38 @@ QString ActionFailure(const THeadlessAction& action)
            QString::fromStdString(model::MarketsFullText(QtTranslate));
 }
 
+// The worksheet's task from a file: UTF-8 text of at most the length a setup
+// keeps. Empty, with the message in `failure`, when it cannot be read.
+QString TaskText(const TFileName& name, QString& failure)
+{
+    const QString path = QFile::decodeName(name.Bytes());
+    const QFileInfo info(path);
+    const QString shown = name.Shown();
+    // Only a regular file: a pipe or a device would wait or never end.
+    if (!info.exists())
+        failure = QCoreApplication::translate("THeadless", "--worksheet-text: Die Datei „%1“ gibt es nicht.").arg(shown);
+    else if (!info.isFile())
+        failure = QCoreApplication::translate("THeadless", "--worksheet-text: „%1“ ist keine gewöhnliche Datei.").arg(shown);
+    else if (info.size() > qint64(model::MaxWorksheetTask))
+        failure = QCoreApplication::translate("THeadless", "--worksheet-text: „%1“ hat %2 Bytes; eine Aufgabe hat höchstens %3.")
+                      .arg(shown).arg(info.size()).arg(model::MaxWorksheetTask);
+    if (!failure.isEmpty()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QCoreApplication::translate("THeadless", "--worksheet-text: „%1“ lässt sich nicht lesen: %2.").arg(shown, file.errorString());
+        return {};
+    }
+    const QByteArray bytes = file.read(qint64(model::MaxWorksheetTask) + 1);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError() || bytes.size() > qsizetype(model::MaxWorksheetTask)) {
+        failure = QCoreApplication::translate("THeadless", "--worksheet-text: „%1“ ist kein Text in UTF-8.").arg(shown);
+        return {};
+    }
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
 } // namespace
 
 int RunHeadless(const TOptions& options, QTextStream& errors)
@@ -67,6 +102,14 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
             return 1;
         }
     }
+    if (options.Example) {
+        const auto example = model::ExampleSituation(*options.Example, QtTranslate, simulation.Area());
+        if (!example) { // the files are the program's own: only a broken build comes here
+            errors << "flaechennutzung: --example: " << QString::fromStdString(model::ProblemText(example.Problem(), QtTranslate, "example")) << Qt::endl;
+            return 1;
+        }
+        session.Open(*example);
+    }
     if (options.Show || options.SiteColour) {
         model::TViewOptions view = simulation.ViewOptions();
         view.View = options.Show.value_or(view.View);
@@ -74,6 +117,15 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
         simulation.SetViewOptions(view);
     }
     if (options.CalmMotion) simulation.SetCalmMotion(true);
+    if (!options.WorksheetText.IsEmpty()) {
+        QString failure;
+        const QString task = TaskText(options.WorksheetText, failure);
+        if (!failure.isEmpty()) {
+            errors << "flaechennutzung: " << failure << Qt::endl;
+            return 1;
+        }
+        session.SetWorksheetTask(task.toStdString());
+    }
     for (const THeadlessAction& action : options.Actions)
         if (!Act(session, action)) {
             errors << "flaechennutzung: " << ActionFailure(action) << Qt::endl;
@@ -99,7 +151,11 @@ int RunHeadless(const TOptions& options, QTextStream& errors)
     if (!options.Worksheet.IsEmpty()) {
         TWorksheetInfo info;
         if (!options.Setup.IsEmpty()) info.SetupName = QFileInfo(options.Setup.Shown()).fileName();
-        info.Recorded = WorksheetRows(session.Measurements());
+        if (options.Example)
+            info.SetupName = QCoreApplication::translate("TExamples", model::Examples()[*options.Example].Title);
+        info.Rows = session.Measurements();
+        info.Task = QString::fromStdString(session.WorksheetTask());
+        info.SaveInk = !options.WorksheetBlack;
         report(WriteWorksheet(options.Worksheet, simulation, info));
     }
     if (!options.SaveSetup.IsEmpty()) {

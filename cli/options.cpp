@@ -2,6 +2,8 @@
 
 #include "controlname.h"
 #include "controltable.h"
+#include "examples.h"
+#include "filename.h"
 #include "viewoptions.h"
 
 #include <QCoreApplication>
@@ -220,7 +222,8 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
     // What is run and written, named once: a second value would silently win.
     static const QStringList once = {QStringLiteral("--setup"), QStringLiteral("--frames"), QStringLiteral("--png"),
                                      QStringLiteral("--csv"), QStringLiteral("--save-setup"), QStringLiteral("--table"),
-                                     QStringLiteral("--jobs"), QStringLiteral("--slice"), QStringLiteral("--worksheet")};
+                                     QStringLiteral("--jobs"), QStringLiteral("--slice"), QStringLiteral("--worksheet"),
+                                     QStringLiteral("--worksheet-text"), QStringLiteral("--example")};
     while (p.Next()) {
         const QString& option = p.Option();
         if (once.contains(option) && given.contains(option))
@@ -249,6 +252,16 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             o.Headless = true;
         } else if (option == QLatin1String("--setup")) {
             o.Setup = p.FileValue();
+        } else if (option == QLatin1String("--example")) {
+            headlessOnly << option;
+            const QString name = p.Value();
+            o.Example = model::ExampleNamed(name.toStdString());
+            if (!o.Example) {
+                QStringList names;
+                for (const model::TExample& e : model::Examples()) names << QString::fromUtf8(e.Name.data(), qsizetype(e.Name.size()));
+                Fail(QCoreApplication::translate("TOptions", "--example: „%1“ ist keines der Beispiele %2.")
+                         .arg(WithoutControls(name), names.join(QStringLiteral(", "))));
+            }
         } else {
             headlessOnly << option;
             if (option == QLatin1String("--market")) o.Actions.push_back(Market(p.Value()));
@@ -263,6 +276,11 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
             else if (option == QLatin1String("--jobs")) o.Jobs = static_cast<int>(Whole(p.Value(), option, 1, 256));
             else if (option == QLatin1String("--slice")) std::tie(o.SliceK, o.SliceN) = Slice(p.Value());
             else if (option == QLatin1String("--worksheet")) o.Worksheet = p.FileValue();
+            else if (option == QLatin1String("--worksheet-text")) o.WorksheetText = p.FileValue();
+            else if (option == QLatin1String("--worksheet-black")) {
+                p.NoValue();
+                o.WorksheetBlack = true;
+            }
             else if (option == QLatin1String("--show")) o.Show = Named<model::TFieldView>(option, p.Value(), model::FieldViewNames);
             else if (option == QLatin1String("--site-colour")) o.SiteColour = Named<model::TSiteColour>(option, p.Value(), model::SiteColourNames);
             else if (option == QLatin1String("--calm-motion")) {
@@ -278,6 +296,11 @@ TOptions ParseOptions(const QList<QByteArray>& arguments)
     if (o.Headless && !o.PageUrl.isEmpty()) Fail(QCoreApplication::translate("TOptions", "--page-url gilt nur im Fenster, nicht mit --headless."));
     if (o.Headless && o.Zoom) Fail(QCoreApplication::translate("TOptions", "--zoom gilt nur im Fenster, nicht mit --headless."));
     CheckSweep(o, headlessOnly);
+    if (o.Example && !o.Setup.IsEmpty())
+        Fail(QCoreApplication::translate("TOptions", "--example und --setup schließen einander aus: Ein Beispiel ist ein Setup."));
+    for (const auto& [given, option] : {std::pair{!o.WorksheetText.IsEmpty(), "--worksheet-text"}, {o.WorksheetBlack, "--worksheet-black"}})
+        if (given && o.Worksheet.IsEmpty())
+            Fail(QCoreApplication::translate("TOptions", "%1 gilt nur mit --worksheet.").arg(QLatin1String(option)));
     const std::pair<QString, const TFileName*> outputs[] = {{QStringLiteral("--png"), &o.Png},
                                                             {QStringLiteral("--csv"), &o.Csv},
                                                             {QStringLiteral("--save-setup"), &o.SaveSetup},
@@ -302,11 +325,16 @@ QString HelpText()
     for (const model::TScrollBarDesign& s : model::ScrollBarDesigns)
         bars << QCoreApplication::translate("TOptions", "%1 (%2 bis %3)").arg(ControlName(s.Name)).arg(s.Min).arg(s.Max);
     for (const model::TCheckBoxDesign& s : model::CheckBoxDesigns) boxes << ControlName(s.Name);
+    QStringList examples;
+    for (const model::TExample& e : model::Examples())
+        examples << QString::fromUtf8(e.Name.data(), qsizetype(e.Name.size())) + QStringLiteral(" (") +
+                        QCoreApplication::translate("TExamples", e.Title) + QLatin1Char(')');
     return QCoreApplication::translate("TOptions", "Aufruf:\n"
               "  flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK|-] [--page-url ADRESSE]\n"
-              "  flaechennutzung --headless [--setup DATEI|LINK|-] [--market X,Y]... [--set NAME=POSITION]...\n"
+              "  flaechennutzung --headless [--setup DATEI|LINK|- | --example NAME] [--market X,Y]... [--set NAME=POSITION]...\n"
               "                  [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]\n"
               "                  [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]\n"
+              "                  [--worksheet-text DATEI] [--worksheet-black]\n"
               "                  [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]\n"
               "\n"
               "Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,\n"
@@ -338,6 +366,8 @@ QString HelpText()
               "Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:\n"
               "  --setup DATEI|LINK|-  zuerst ein gespeichertes Setup oder das Setup eines Links öffnen\n"
               "                        (-: von der Standardeingabe)\n"
+              "  --example NAME        zuerst ein vorbereitetes Beispiel öffnen (wie das Menü „Beispiele“), mit seiner\n"
+              "                        Aufgabe für das Arbeitsblatt: %4\n"
               "  --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken\n"
               "  --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen\n"
               "  --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf\n"
@@ -350,7 +380,13 @@ QString HelpText()
               "  --png DATEI           die Zeichenfläche danach als PNG schreiben\n"
               "  --csv DATEI           die Zellen danach als CSV schreiben\n"
               "  --save-setup DATEI    das Setup danach speichern\n"
-              "  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Graphen, Werte)\n"
+              "  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Kennzahlen, Aufgabe,\n"
+              "                        Feld für die Vermutung, Graphen, Messreihe mit Diagramm und allen Zeilen)\n"
+              "  --worksheet-text DATEI\n"
+              "                        die Aufgabe auf dem Arbeitsblatt (Text in UTF-8; sonst die des Setups); auch\n"
+              "                        --save-setup behält sie\n"
+              "  --worksheet-black     das Feld auf dem Arbeitsblatt schwarz wie entworfen (sonst „Tinte sparen“:\n"
+              "                        schwarze Zellen weiß)\n"
               "  --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je\n"
               "                        Bildlaufleiste mit ihrer Position, dann die Kennzahlen\n"
               "\n"
@@ -377,5 +413,6 @@ QString HelpText()
               "Bildlaufleisten: %1\n"
               "Kontrollkästchen: %2\n")
         .arg(bars.join(QStringLiteral(", ")), boxes.join(QStringLiteral(", ")))
-        .arg(model::MaxSweepRuns);
+        .arg(model::MaxSweepRuns)
+        .arg(examples.join(QStringLiteral(", ")));
 }

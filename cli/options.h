@@ -40,6 +40,7 @@ struct TOptions {
     std::optional<model::TZoom> Zoom; // for this start; none: the one remembered
     bool Headless = false;
     TFileName Setup; // a file or a link to a situation; empty: none (an empty name is refused)
+    std::optional<size_t> Example; // a prepared situation (model::Examples()), in place of a setup
     std::vector<THeadlessAction> Actions;
     long long Frames = 1;
     TFileName Png, Csv, SaveSetup, Table; // empty: not written; "-": standard output
@@ -53,6 +54,8 @@ struct TOptions {
     std::optional<model::TSiteColour> SiteColour;
     bool CalmMotion = false;
     TFileName Worksheet; // the worksheet's PDF
+    TFileName WorksheetText; // the task text on it (UTF-8); empty: the setup's
+    bool WorksheetBlack = false; // the field with the designed black, not on white
 };
 
 // What main needs to know before any application object exists.

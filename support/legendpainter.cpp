@@ -94,6 +94,10 @@ int Layout(QPainter* painter, QPaintDevice* device, const QRect& place, const mo
         y += text(look.Font, QRect(textLeft, y, width - (textLeft - left), 10 * line), Qt::TextWordWrap,
                   Translated(item.Text)) + gap;
     }
+    if (legend.HighestLandPrice)
+        y += text(look.Font, QRect(left, y, width, 10 * line), Qt::TextWordWrap,
+                  Translated(model::LegendHighestLandPrice).arg(UngroupedLocale().toString(*legend.HighestLandPrice))) + gap;
+    y += text(look.Font, QRect(left, y, width, 10 * line), Qt::TextWordWrap, Translated(model::LegendGraphNote)) + gap;
     return y - place.top();
 }
 

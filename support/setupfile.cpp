@@ -27,7 +27,12 @@ namespace {
 
 } // namespace
 
-void SaveSetup(const model::TSetup& setup, const TFileName& name) { SaveSituation({setup, {}}, name); }
+void SaveSetup(const model::TSetup& setup, const TFileName& name)
+{
+    model::TSituation situation;
+    situation.Setup = setup;
+    SaveSituation(situation, name);
+}
 
 void SaveSituation(const model::TSituation& situation, const TFileName& name)
 {

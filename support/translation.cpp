@@ -14,11 +14,16 @@ bool SystemSpeaksEnglish()
     return !languages.isEmpty() && languages.first().startsWith(QLatin1String("en"));
 }
 
+bool english = false;
+
 } // namespace
+
+bool ProgramSpeaksEnglish() { return english; }
+QString CsvDecimalSeparator() { return english ? QStringLiteral(".") : QStringLiteral(","); }
 
 void InstallTranslations(const QString& language)
 {
-    const bool english = language == QLatin1String("en") || (language.isEmpty() && SystemSpeaksEnglish());
+    english = language == QLatin1String("en") || (language.isEmpty() && SystemSpeaksEnglish());
     QCoreApplication* application = QCoreApplication::instance();
     // Qt's own texts (the buttons of message boxes, the file dialogs) in the window's language.
     auto* qt = new QTranslator(application);

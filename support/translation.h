@@ -9,5 +9,10 @@
 // The texts in the language asked for ("de", "en") or, when none is asked
 // for, in the system's: English when it is English, German otherwise.
 void InstallTranslations(const QString& language);
+// Whether the texts are English (after InstallTranslations); German otherwise.
+bool ProgramSpeaksEnglish();
+// The Messreihe's CSV style of the program's language: German semicolons and
+// decimal commas, English commas and points.
+QString CsvDecimalSeparator();
 // The engine's texts (its TTranslate) through the translators installed.
 std::string QtTranslate(const char* context, const char* text);

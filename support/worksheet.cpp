@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "chartaxis.h"
 #include "controltable.h"
 #include "figures.h"
 #include "graphs.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -167,7 +169,8 @@ void PaintGraphs(QPainter& p, const QRect& box, const model::TSimulation& s)
              Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// A table of rows with a header, in columns of even width; the height it took.
+// A table of rows with a header, in columns of these percentages of the
+// width; the height it took.
 int PaintTable(QPainter& p, const QRect& box, const QStringList& header, const QList<QStringList>& rows,
                const std::vector<int>& widths)
 {
@@ -189,16 +192,150 @@ int PaintTable(QPainter& p, const QRect& box, const QStringList& header, const Q
         p.drawLine(box.left(), y, box.right(), y);
     };
     if (!header.isEmpty()) row(header, bold);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (y + 2 * line > box.bottom() && i + 1 < rows.size()) {
-            Text(p, QRect(box.left(), y, box.width(), line), Font(8),
-                 QCoreApplication::translate("TWorksheet", "… und %1 weitere Zeilen").arg(rows.size() - i));
-            y += line;
-            break;
-        }
-        row(rows[i], font);
-    }
+    for (const QStringList& cells : rows) row(cells, font);
     return y - box.top();
+}
+
+// The recorded rows' table: columns as wide as their widest value or the
+// longest word of their caption, the rest of the width shared out; captions
+// wrapped whole over as many lines as they need, values right-aligned.
+class TRowsTable {
+public:
+    TRowsTable(const TWorksheetTable& table, QPaintDevice* device, int width)
+        : table_(table), font_(Font(8)), bold_(Font(8, true))
+    {
+        const QFontMetrics m(font_, device), b(bold_, device);
+        pad_ = m.height() / 2;
+        line_ = m.height() * 5 / 4;
+        int total = 0;
+        for (qsizetype c = 0; c < table.Header.size(); ++c) {
+            int w = 0;
+            for (const QString& word : table.Header[c].split(QLatin1Char(' '))) w = std::max(w, b.horizontalAdvance(word));
+            for (const QStringList& row : table.Rows) w = std::max(w, m.horizontalAdvance(row.value(c)));
+            widths_.push_back(w + 2 * pad_);
+            total += widths_.back();
+        }
+        // Wider than the page: every column narrower alike (a caption wraps more).
+        for (int& w : widths_) w = total > 0 ? w * width / total : w;
+        header_ = 0;
+        for (qsizetype c = 0; c < table.Header.size(); ++c)
+            header_ = std::max(header_, b.boundingRect(QRect(0, 0, widths_[size_t(c)] - 2 * pad_, 100000),
+                                                       Qt::TextWordWrap | Qt::AlignLeft, table.Header[c]).height());
+        header_ += pad_;
+    }
+
+    // Paints the header and the rows from `first` on that fit into the box;
+    // the index after the last one painted, and the height used.
+    std::pair<qsizetype, int> Paint(QPainter& p, const QRect& box, qsizetype first) const
+    {
+        int y = box.top();
+        const auto rule = [&](int at) {
+            p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), Resolution / 300.0));
+            p.drawLine(box.left(), at, box.right(), at);
+        };
+        int x = box.left();
+        p.setPen(Qt::black);
+        p.setFont(bold_);
+        for (qsizetype c = 0; c < table_.Header.size(); ++c) {
+            const int w = widths_[size_t(c)];
+            p.setPen(Qt::black);
+            p.drawText(QRect(x + pad_, y, w - 2 * pad_, header_), Qt::TextWordWrap | Qt::AlignRight | Qt::AlignBottom,
+                       table_.Header[c]);
+            x += w;
+        }
+        y += header_ + pad_ / 2;
+        rule(y);
+        p.setFont(font_);
+        qsizetype r = first;
+        for (; r < table_.Rows.size() && y + line_ <= box.bottom(); ++r) {
+            x = box.left();
+            p.setPen(Qt::black);
+            for (qsizetype c = 0; c < table_.Header.size(); ++c) {
+                const int w = widths_[size_t(c)];
+                p.drawText(QRect(x + pad_, y, w - 2 * pad_, line_), Qt::AlignRight | Qt::AlignVCenter, table_.Rows[r].value(c));
+                x += w;
+            }
+            y += line_;
+            rule(y);
+        }
+        return {r, y - box.top()};
+    }
+
+    int HeaderHeight() const { return header_ + pad_ / 2; }
+    int LineHeight() const { return line_; }
+
+private:
+    const TWorksheetTable& table_;
+    QFont font_, bold_;
+    std::vector<int> widths_;
+    int pad_ = 0, line_ = 0, header_ = 0;
+};
+
+// The Messreihe's chart: y over x, a point a row joined in the order of x, on
+// the engine's axes (round steps, never below where a quantity starts).
+void PaintRowsChart(QPainter& p, const QRect& box, const model::TMeasurements& rows, size_t xc, size_t yc)
+{
+    const QString xCaption = QCoreApplication::translate("TMeasurements", model::MeasurementColumns()[xc].Caption);
+    const QString yCaption = QCoreApplication::translate("TMeasurements", model::MeasurementColumns()[yc].Caption);
+    const int titleHeight = Text(p, box, Font(9, true),
+                                 QCoreApplication::translate("TMeasurementWindow", "%1 über %2").arg(yCaption, xCaption),
+                                 Qt::AlignHCenter | Qt::AlignTop);
+    std::vector<std::optional<double>> xs, ys;
+    std::vector<QPointF> points;
+    for (const model::TMeasurement& row : rows) {
+        xs.push_back(model::MeasurementValue(row, xc));
+        ys.push_back(model::MeasurementValue(row, yc));
+        if (xs.back() && ys.back()) points.emplace_back(*xs.back(), *ys.back());
+    }
+    std::stable_sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    const model::TChartAxis ax = model::ChartAxis(xs, model::MeasurementFloor(xc));
+    const model::TChartAxis ay = model::ChartAxis(ys, model::MeasurementFloor(yc));
+    const QFont small = Font(7);
+    const QFontMetrics m(small, p.device());
+    const QLocale locale = UngroupedLocale();
+    const auto label = [&](double v, double step) {
+        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+        return locale.toString(v, 'f', decimals);
+    };
+    const int labelWidth = std::max(m.horizontalAdvance(label(ay.Low, ay.Step)), m.horizontalAdvance(label(ay.High, ay.Step)));
+    const QRect plot(box.left() + labelWidth + 2 * m.height(), box.top() + titleHeight + m.height() / 2,
+                     box.width() - labelWidth - 3 * m.height(), box.height() - titleHeight - 3 * m.height());
+    const auto X = [&](double v) { return plot.left() + (v - ax.Low) / (ax.High - ax.Low) * plot.width(); };
+    const auto Y = [&](double v) { return plot.bottom() - (v - ay.Low) / (ay.High - ay.Low) * plot.height(); };
+    const double thin = Resolution / 300.0;
+    p.setFont(small);
+    for (double v = ay.Low; v <= ay.High + ay.Step / 2; v += ay.Step) {
+        p.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), thin));
+        p.drawLine(QPointF(plot.left(), Y(v)), QPointF(plot.right(), Y(v)));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(plot.left() - labelWidth - m.height() / 2.0, Y(v) - m.height() / 2.0, labelWidth, m.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, label(v, ay.Step));
+    }
+    for (double v = ax.Low; v <= ax.High + ax.Step / 2; v += ax.Step) {
+        p.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), thin));
+        p.drawLine(QPointF(X(v), plot.top()), QPointF(X(v), plot.bottom()));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(X(v) - 2 * m.height(), plot.bottom() + m.height() / 4.0, 4 * m.height(), m.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, label(v, ax.Step));
+    }
+    p.drawText(QRect(plot.left(), plot.bottom() + m.height() * 5 / 4, plot.width(), m.height()), Qt::AlignHCenter, xCaption);
+    p.save();
+    p.translate(box.left() + m.height() / 2, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRect(-plot.height() / 2, -m.height() / 2, plot.height(), m.height()), Qt::AlignHCenter, yCaption);
+    p.restore();
+    p.setPen(QPen(Qt::black, 2 * thin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    if (points.empty()) return;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path(QPointF(X(points[0].x()), Y(points[0].y())));
+    for (const QPointF& point : points) path.lineTo(X(point.x()), Y(point.y()));
+    p.setPen(QPen(QColor(0x20, 0x60, 0xC0), 3 * thin));
+    p.drawPath(path);
+    p.setBrush(QColor(0x20, 0x60, 0xC0));
+    for (const QPointF& point : points) p.drawEllipse(QPointF(X(point.x()), Y(point.y())), 5 * thin, 5 * thin);
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 QList<QStringList> Parameters(const model::TSimulation& s)
@@ -219,34 +356,50 @@ QList<QStringList> Parameters(const model::TSimulation& s)
 QList<QStringList> Figures(const model::TSimulation& s)
 {
     const model::TFieldFigures f = model::FieldFigures(s);
-    const QLocale locale = UngroupedLocale();
+    const std::string point = UngroupedLocale().decimalPoint().toStdString();
+    const auto shown = [&](size_t figure) { return QString::fromStdString(model::FigureShown(f, figure, point)); };
     return {
-        {QCoreApplication::translate("TWorksheet", "Märkte"), locale.toString(f.Markets)},
-        {QCoreApplication::translate("TWorksheet", "Mögliche Nutzungsstandorte (Zellen)"), locale.toString(f.UsableSites)},
-        {QCoreApplication::translate("TWorksheet", "Mittlere Entfernung der Standorte (Pixel)"), locale.toString(f.RingRadiusMean, 'f', 1)},
-        {QCoreApplication::translate("TWorksheet", "Größte Entfernung eines Standorts (Pixel)"), locale.toString(f.RingRadiusMax)},
-        {QCoreApplication::translate("TWorksheet", "Bezahlbare Zellen (Bid-Preis ≥ Bodenpreis)"), locale.toString(f.AffordableCells)},
-        {QCoreApplication::translate("TWorksheet", "Anteil bezahlbarer Zellen"), locale.toString(100 * f.AffordableShare, 'f', 1) + QStringLiteral(" %")},
-        {QCoreApplication::translate("TWorksheet", "Höchster Bodenpreis"), locale.toString(f.MaxLandPrice)},
-        {QCoreApplication::translate("TWorksheet", "Mittlerer Bid-Preis"), locale.toString(f.MeanBidPrice, 'f', 1)},
+        {QCoreApplication::translate("TWorksheet", "Märkte"), shown(0)},
+        {QCoreApplication::translate("TWorksheet", "Mögliche Nutzungsstandorte (Zellen)"), shown(1)},
+        {QCoreApplication::translate("TWorksheet", "Nächster Standort zum Markt (Pixel)"), shown(2)},
+        {QCoreApplication::translate("TWorksheet", "Fernster Standort vom Markt (Pixel)"), shown(3)},
+        {QCoreApplication::translate("TWorksheet", "Bezahlbare Zellen (Bid-Preis ≥ Bodenpreis)"), shown(4)},
+        {QCoreApplication::translate("TWorksheet", "Anteil bezahlbarer Zellen"), shown(5)},
+        {QCoreApplication::translate("TWorksheet", "Höchster Bodenpreis"), shown(6)},
+        {QCoreApplication::translate("TWorksheet", "Mittlerer Bid-Preis"), shown(7)},
     };
 }
 
 } // namespace
 
-TWorksheetRows WorksheetRows(const model::TMeasurements& rows)
+size_t TWorksheetInfo::WorksheetChartX() { return model::MeasurementColumnNamed("vtrans"); }
+size_t TWorksheetInfo::WorksheetChartY() { return model::MeasurementColumnNamed("ring_radius_outer"); }
+
+TWorksheetTable WorksheetTable(const model::TMeasurements& rows, const std::vector<size_t>& columns)
 {
-    TWorksheetRows table;
-    const auto& columns = model::MeasurementColumns();
-    for (const model::TMeasurementColumn& c : columns) table.Header << QCoreApplication::translate("TMeasurements", c.Caption);
-    const std::string separator = QLocale().decimalPoint().toStdString();
+    TWorksheetTable table;
+    const auto& all = model::MeasurementColumns();
+    for (const size_t c : columns) table.Header << QCoreApplication::translate("TMeasurements", all[c].Caption);
+    const std::string separator = UngroupedLocale().decimalPoint().toStdString();
     for (const model::TMeasurement& row : rows) {
         QStringList cells;
-        for (size_t i = 0; i < columns.size(); ++i)
-            cells << QString::fromStdString(model::MeasurementText(row, i, separator));
+        for (const size_t c : columns) cells << QString::fromStdString(model::MeasurementShown(row, c, separator));
         table.Rows << cells;
     }
     return table;
+}
+
+QImage WorksheetField(const model::TSimulation& simulation, bool saveInk)
+{
+    QImage field = DrawingAreaImage(simulation).convertToFormat(QImage::Format_RGB32);
+    if (!saveInk) return field;
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(0xFF, 0xFF, 0xFF);
+    for (int y = 0; y < field.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(field.scanLine(y));
+        for (int x = 0; x < field.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (black & 0xFFFFFF)) line[x] = white;
+    }
+    return field;
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const model::TSimulation& s, const TWorksheetInfo& info)
@@ -265,7 +418,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const model::TSimulation& s, cons
     y += gap / 2;
 
     // The field as shown, pixel for pixel: enlarged by whole pixels, never smoothed.
-    const QImage field = DrawingAreaImage(s);
+    const QImage field = WorksheetField(s, info.SaveInk);
     const QImage large = field.scaled(field.size() * FieldEnlargement, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QRect fieldPlace(0, y, content.width(), content.width() * field.height() / field.width());
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -292,15 +445,40 @@ bool PaintWorksheet(QPagedPaintDevice& device, const model::TSimulation& s, cons
                          Figures(s), {70, 30});
     y = std::max(y + titleHeight + legendHeight, tableY) + gap;
 
+    // The teacher's task, then the box for the prediction down to the page's foot.
+    if (!info.Task.trimmed().isEmpty()) {
+        y += Text(p, content.adjusted(0, y, 0, 0), Font(9, true), QCoreApplication::translate("TWorksheet", "Aufgabe"));
+        y += Text(p, content.adjusted(0, y, 0, 0), Font(9), info.Task.trimmed()) + gap / 2;
+    }
+    y += Text(p, content.adjusted(0, y, 0, 0), Font(9, true), QCoreApplication::translate("TWorksheet", "Meine Vermutung"));
+    const int boxBottom = std::max(content.bottom(), y + int(20 * Mm));
+    p.setPen(QPen(Qt::black, Resolution / 300.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, y, content.width(), std::min(boxBottom, content.bottom()) - y));
+
+    // The graphs, then the Messreihe's chart and its rows, page after page.
+    if (!device.newPage()) return false;
+    y = 0;
     const int graphHeight = int(52 * Mm);
     PaintGraphs(p, QRect(0, y, content.width(), graphHeight), s);
     y += graphHeight + 2 * gap; // and a line of note under them
-
-    if (!info.Recorded.Rows.isEmpty()) {
-        y += Text(p, content.adjusted(0, y, 0, 0), Font(9, true), QCoreApplication::translate("TWorksheet", "Aufgezeichnete Messreihe"));
-        std::vector<int> widths(size_t(std::max<qsizetype>(info.Recorded.Header.size(), 1)),
-                                int(100 / std::max<qsizetype>(info.Recorded.Header.size(), 1)));
-        PaintTable(p, QRect(0, y, content.width(), content.height() - y), info.Recorded.Header, info.Recorded.Rows, widths);
+    if (!info.Rows.empty()) {
+        y += Text(p, content.adjusted(0, y, 0, 0), Font(9, true), QCoreApplication::translate("TWorksheet", "Messreihe"));
+        const int chartHeight = int(75 * Mm);
+        PaintRowsChart(p, QRect(content.width() / 8, y, content.width() * 3 / 4, chartHeight), info.Rows, info.ChartX, info.ChartY);
+        y += chartHeight + gap;
+        const std::vector<size_t> columns = info.Columns.empty() ? model::ChangedColumns(info.Rows) : info.Columns;
+        const TWorksheetTable table = WorksheetTable(info.Rows, columns);
+        const TRowsTable rows(table, &device, content.width());
+        qsizetype next = 0;
+        while (next < table.Rows.size()) {
+            if (y + rows.HeaderHeight() + rows.LineHeight() > content.bottom()) {
+                if (!device.newPage()) return false;
+                y = 0;
+            }
+            next = rows.Paint(p, QRect(0, y, content.width(), content.bottom() - y), next).first;
+            y = content.bottom() + 1; // what is left on a new page
+        }
     }
     return p.end();
 }

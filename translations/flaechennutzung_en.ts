@@ -24,6 +24,53 @@
     </message>
 </context>
 <context>
+    <name>TExamples</name>
+    <message>
+        <source>Ein Markt und seine bezahlbare Zone</source>
+        <translation>One market and its affordable zone</translation>
+    </message>
+    <message>
+        <source>Wie weit reicht die bezahlbare Zone um den Markt? Wie ändert sie sich, wenn vtrans wächst?</source>
+        <translation>How far does the affordable zone around the market reach? How does it change as vtrans grows?</translation>
+    </message>
+    <message>
+        <source>Zwei Ringe bei vtrans 3</source>
+        <translation>Two rings at vtrans 3</translation>
+    </message>
+    <message>
+        <source>Bei vtrans 3 gibt es zwei Ringe möglicher Standorte: Miss den inneren und den äußeren Radius.</source>
+        <translation>At vtrans 3 there are two rings of possible sites: measure the inner and the outer radius.</translation>
+    </message>
+    <message>
+        <source>Zwei Märkte im Wettbewerb</source>
+        <translation>Two competing markets</translation>
+    </message>
+    <message>
+        <source>Wo liegt die Grenze zwischen den beiden Märkten, und wie verschiebt sie sich, wenn einer wandert?</source>
+        <translation>Where is the border between the two markets, and how does it shift when one of them moves?</translation>
+    </message>
+    <message>
+        <source>Das Gefälle des Bodenpreises</source>
+        <translation>The land-price gradient</translation>
+    </message>
+    <message>
+        <source>Lies entlang der hellen Linie ab, wie der Bodenpreis mit der Entfernung vom Markt fällt.</source>
+        <translation>Read along the light line how the land price falls with the distance from the market.</translation>
+    </message>
+    <message>
+        <source>Eine Stadt mit mehreren Zentren</source>
+        <translation>A city with several centres</translation>
+    </message>
+    <message>
+        <source>Fünf Märkte wandern ruhig: Beobachte, wie sich die Ringe berühren, verschmelzen und wieder trennen.</source>
+        <translation>Five markets move calmly: watch the rings touch, merge and part again.</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+</context>
+<context>
     <name>TFieldDescription</name>
     <message>
         <source>Auf dem Feld steht kein Markt.</source>
@@ -44,10 +91,6 @@
     <message>
         <source>Eine Zelle ist ein möglicher Nutzungsstandort, in der Entfernung t = %1 von ihrem Markt.</source>
         <translation>One cell is a possible site of the use, at the distance t = %1 from its market.</translation>
-    </message>
-    <message>
-        <source>%1 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt im Mittel in der Entfernung t = %2 von ihrem Markt, höchstens bei t = %3.</source>
-        <translation>%1 cells are possible sites of the use; their ring lies at a mean distance t = %2 from their market, at most at t = %3.</translation>
     </message>
     <message>
         <source>Der Mauszeiger steht außerhalb der Zellen.</source>
@@ -76,6 +119,10 @@
     <message>
         <source>Der höchste Bodenpreis ist %1.</source>
         <translation>The highest land price is %1.</translation>
+    </message>
+    <message>
+        <source>%1 Zellen sind mögliche Nutzungsstandorte; der nächste liegt in der Entfernung t = %2 von seinem Markt, der fernste bei t = %3.</source>
+        <translation>%1 cells are possible sites of the use; the nearest lies at distance t = %2 from its market, the farthest at t = %3.</translation>
     </message>
 </context>
 <context>
@@ -277,6 +324,26 @@
     <message>
         <source>Die %1 fertigen Zeilen bis dahin liegen in „%2“.</source>
         <translation>The %1 rows finished until then are in “%2”.</translation>
+    </message>
+    <message>
+        <source>--worksheet-text: Die Datei „%1“ gibt es nicht.</source>
+        <translation>--worksheet-text: There is no file “%1”.</translation>
+    </message>
+    <message>
+        <source>--worksheet-text: „%1“ ist keine gewöhnliche Datei.</source>
+        <translation>--worksheet-text: “%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>--worksheet-text: „%1“ hat %2 Bytes; eine Aufgabe hat höchstens %3.</source>
+        <translation>--worksheet-text: “%1” has %2 bytes; a task has at most %3.</translation>
+    </message>
+    <message>
+        <source>--worksheet-text: „%1“ lässt sich nicht lesen: %2.</source>
+        <translation>--worksheet-text: “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>--worksheet-text: „%1“ ist kein Text in UTF-8.</source>
+        <translation>--worksheet-text: “%1” is no UTF-8 text.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +654,14 @@
         <source>Ruhige Bewegung: %1 Pixel pro Bild, bei Tempo %2 also %3 Pixel pro Sekunde.</source>
         <translation>Calm motion: %1 pixels a frame, so at speed %2 %3 pixels a second.</translation>
     </message>
+    <message>
+        <source>Höchster Bodenpreis einer Zelle im Feld: %1.</source>
+        <translation>Highest land price of a cell in the field: %1.</translation>
+    </message>
+    <message>
+        <source>Im dritten Graphen ist „Preis P = V − C − G“ der Bid-Preis (grün), nicht der Bodenpreis (oliv).</source>
+        <translation>In the third graph, “Preis P = V − C − G” is the bid price (green), not the land price (olive).</translation>
+    </message>
 </context>
 <context>
     <name>TLegendWindow</name>
@@ -750,14 +825,6 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <translation>Usable sites</translation>
     </message>
     <message>
-        <source>Ringradius (Mittel)</source>
-        <translation>Ring radius (mean)</translation>
-    </message>
-    <message>
-        <source>Ringradius (max.)</source>
-        <translation>Ring radius (max.)</translation>
-    </message>
-    <message>
         <source>bezahlbare Zellen</source>
         <translation>Affordable cells</translation>
     </message>
@@ -828,6 +895,14 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
     <message>
         <source>Märkte bewegen</source>
         <translation>Move markets</translation>
+    </message>
+    <message>
+        <source>Ringradius innen</source>
+        <translation>Ring radius (inner)</translation>
+    </message>
+    <message>
+        <source>Ringradius außen</source>
+        <translation>Ring radius (outer)</translation>
     </message>
 </context>
 <context>
@@ -1248,11 +1323,24 @@ flaechennutzung --page-url https://schule.example/flaechennutzung/index.html</tr
         <translation>%1 is given twice.</translation>
     </message>
     <message>
+        <source>--example: „%1“ ist keines der Beispiele %2.</source>
+        <translation>--example: “%1” is none of the examples %2.</translation>
+    </message>
+    <message>
+        <source>--example und --setup schließen einander aus: Ein Beispiel ist ein Setup.</source>
+        <translation>--example and --setup exclude each other: an example is a setup.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur mit --worksheet.</source>
+        <translation>%1 only applies with --worksheet.</translation>
+    </message>
+    <message>
         <source>Aufruf:
   flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FAKTOR] [--setup DATEI|LINK|-] [--page-url ADRESSE]
-  flaechennutzung --headless [--setup DATEI|LINK|-] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung --headless [--setup DATEI|LINK|- | --example NAME] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show ANZEIGE] [--site-colour FARBE] [--calm-motion] [--frames N]
                   [--png DATEI] [--csv DATEI] [--save-setup DATEI] [--worksheet DATEI.pdf]
+                  [--worksheet-text DATEI] [--worksheet-black]
                   [--table DATEI] [--sweep NAME=VON:BIS:SCHRITT]... [--jobs N] [--slice K/N]
 
 Städtisches Flächennutzungsmodell: Märkte in ein Stadtfeld setzen und sehen, wie Umsatz, Kosten,
@@ -1284,6 +1372,8 @@ Tasten im Fenster, neben denen der Knöpfe (P, N, M, Entf) und der Menüs:
 Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --setup DATEI|LINK|-  zuerst ein gespeichertes Setup oder das Setup eines Links öffnen
                         (-: von der Standardeingabe)
+  --example NAME        zuerst ein vorbereitetes Beispiel öffnen (wie das Menü „Beispiele“), mit seiner
+                        Aufgabe für das Arbeitsblatt: %4
   --market X,Y          den Mauszeiger an die Stelle (X, Y) der Zeichenfläche bewegen und klicken
   --set NAME=POSITION   eine Bildlaufleiste auf die Position stellen
   --check NAME=0|1      ein Kontrollkästchen setzen (1) oder löschen (0), wie ein Klick darauf
@@ -1296,7 +1386,13 @@ Ohne Fenster, ohne Anzeige (--headless), in dieser Reihenfolge:
   --png DATEI           die Zeichenfläche danach als PNG schreiben
   --csv DATEI           die Zellen danach als CSV schreiben
   --save-setup DATEI    das Setup danach speichern
-  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Graphen, Werte)
+  --worksheet DATEI     ein Arbeitsblatt danach als PDF schreiben (Feld, Legende, Kennzahlen, Aufgabe,
+                        Feld für die Vermutung, Graphen, Messreihe mit Diagramm und allen Zeilen)
+  --worksheet-text DATEI
+                        die Aufgabe auf dem Arbeitsblatt (Text in UTF-8; sonst die des Setups); auch
+                        --save-setup behält sie
+  --worksheet-black     das Feld auf dem Arbeitsblatt schwarz wie entworfen (sonst „Tinte sparen“:
+                        schwarze Zellen weiß)
   --table DATEI         die Kennzahlen danach als Tabelle (CSV) schreiben: eine Kopfzeile, eine Spalte je
                         Bildlaufleiste mit ihrer Position, dann die Kennzahlen
 
@@ -1325,9 +1421,10 @@ Kontrollkästchen: %2
 </source>
         <translation>Usage:
   flaechennutzung [--frame-rate N] [--lang de|en] [--zoom FACTOR] [--setup FILE|LINK|-] [--page-url ADDRESS]
-  flaechennutzung --headless [--setup FILE|LINK|-] [--market X,Y]... [--set NAME=POSITION]...
+  flaechennutzung --headless [--setup FILE|LINK|- | --example NAME] [--market X,Y]... [--set NAME=POSITION]...
                   [--check NAME=0|1]... [--show DISPLAY] [--site-colour COLOUR] [--calm-motion] [--frames N]
                   [--png FILE] [--csv FILE] [--save-setup FILE] [--worksheet FILE.pdf]
+                  [--worksheet-text FILE] [--worksheet-black]
                   [--table FILE] [--sweep NAME=FROM:TO:STEP]... [--jobs N] [--slice K/N]
 
 Urban land use model: place markets in a city field and watch revenue, cost, bid price
@@ -1359,6 +1456,8 @@ Keys in the window, besides those of the buttons (P, N, M, Delete) and the menus
 Without a window, without a display (--headless), in this order:
   --setup FILE|LINK|-   first open a saved setup or the setup of a link
                         (-: from standard input)
+  --example NAME        first open a prepared example (as the menu “Examples” does), with its
+                        task for the worksheet: %4
   --market X,Y          move the mouse pointer to the place (X, Y) of the drawing area and click
   --set NAME=POSITION   set a scroll bar to the position
   --check NAME=0|1      tick (1) or untick (0) a check box, as a click on it does
@@ -1371,7 +1470,13 @@ Without a window, without a display (--headless), in this order:
   --png FILE            then write the drawing area as PNG
   --csv FILE            then write the cells as CSV
   --save-setup FILE     then save the setup
-  --worksheet FILE      then write a worksheet as PDF (field, legend, graphs, values)
+  --worksheet FILE      then write a worksheet as PDF (field, legend, figures, task, box for the
+                        prediction, graphs, Messreihe with its chart and every row)
+  --worksheet-text FILE
+                        the task on the worksheet (UTF-8 text; else the setup&apos;s); --save-setup
+                        keeps it too
+  --worksheet-black     the worksheet&apos;s field black as designed (else “save ink”: black cells
+                        white)
   --table FILE          then write the figures as a table (CSV): a header row, one column per
                         scroll bar with its position, then the figures
 
@@ -1658,6 +1763,10 @@ Check boxes: %2
         <source>Standardeingabe</source>
         <translation>standard input</translation>
     </message>
+    <message>
+        <source>%1 ist kein Text in Anführungszeichen.</source>
+        <translation>%1 is no text in quotation marks.</translation>
+    </message>
 </context>
 <context>
     <name>TValueEditors</name>
@@ -1926,24 +2035,12 @@ Check boxes: %2
         <translation>Without a market the graphs show no curves.</translation>
     </message>
     <message>
-        <source>… und %1 weitere Zeilen</source>
-        <translation>… and %1 more rows</translation>
-    </message>
-    <message>
         <source>Märkte</source>
         <translation>Markets</translation>
     </message>
     <message>
         <source>Mögliche Nutzungsstandorte (Zellen)</source>
         <translation>Possible sites (cells)</translation>
-    </message>
-    <message>
-        <source>Mittlere Entfernung der Standorte (Pixel)</source>
-        <translation>Mean distance of the sites (pixels)</translation>
-    </message>
-    <message>
-        <source>Größte Entfernung eines Standorts (Pixel)</source>
-        <translation>Largest distance of a site (pixels)</translation>
     </message>
     <message>
         <source>Bezahlbare Zellen (Bid-Preis ≥ Bodenpreis)</source>
@@ -1986,8 +2083,47 @@ Check boxes: %2
         <translation>Figure</translation>
     </message>
     <message>
-        <source>Aufgezeichnete Messreihe</source>
-        <translation>Recorded series of measurements</translation>
+        <source>Nächster Standort zum Markt (Pixel)</source>
+        <translation>Nearest site to the market (pixels)</translation>
+    </message>
+    <message>
+        <source>Fernster Standort vom Markt (Pixel)</source>
+        <translation>Farthest site from the market (pixels)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Meine Vermutung</source>
+        <translation>My prediction</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Series of measurements</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgabe für die Klasse (steht auf dem Blatt und im Setup):</source>
+        <translation>&amp;Task for the class (printed on the sheet and kept in the setup):</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>&amp;Tinte sparen: schwarze Zellen weiß drucken</source>
+        <translation>&amp;Save ink: print black cells white</translation>
+    </message>
+    <message>
+        <source>Weiter …</source>
+        <translation>Continue …</translation>
     </message>
 </context>
 </TS>

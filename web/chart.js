@@ -1,6 +1,7 @@
 // The Messreihe's chart: one column against another, a point per row joined in
-// the order of x, on axes a little wider than the points with round steps.
-// Plain SVG, drawn anew when the rows or the columns change.
+// the order of x, on axes a little wider than the points with round steps that
+// never pass where a quantity starts (its floor); a row without either value
+// has no point. Plain SVG, drawn anew when the rows or the columns change.
 
 const SVG = "http://www.w3.org/2000/svg";
 const WIDTH = 340, HEIGHT = 230;
@@ -24,17 +25,24 @@ function ticks(low, high) {
     return out;
 }
 
-function range(values) {
-    if (!values.length) return [0, 1];
-    let low = Math.min(...values), high = Math.max(...values);
+function range(values, floor) {
+    if (!values.length) return floor === null ? [0, 1] : [floor, floor + 1];
+    const low = Math.min(...values), high = Math.max(...values);
     const margin = high > low ? (high - low) * 0.05 : Math.max(1, Math.abs(low) * 0.05);
-    return [low - margin, high + margin];
+    return [floor === null ? low - margin : Math.max(low - margin, floor), high + margin];
 }
 
-export function drawChart(svg, points, title, xCaption, yCaption, locale) {
+function axis(values, floor) {
+    const steps = ticks(...range(values, floor));
+    return floor === null ? steps : steps.filter((v) => v >= floor);
+}
+
+// points: [x, y] pairs, null where a row has none; floors: [x, y], null where
+// a quantity can go below 0.
+export function drawChart(svg, points, title, xCaption, yCaption, locale, floors = [null, null]) {
     const number = new Intl.NumberFormat(locale, { maximumSignificantDigits: 6, useGrouping: false });
-    const sorted = [...points].sort((a, b) => a[0] - b[0]);
-    const xs = ticks(...range(sorted.map((p) => p[0]))), ys = ticks(...range(sorted.map((p) => p[1])));
+    const sorted = points.filter((p) => p[0] !== null && p[1] !== null).sort((a, b) => a[0] - b[0]);
+    const xs = axis(sorted.map((p) => p[0]), floors[0]), ys = axis(sorted.map((p) => p[1]), floors[1]);
     const [x0, x1] = [xs[0], xs[xs.length - 1]], [y0, y1] = [ys[0], ys[ys.length - 1]];
     const px = (x) => LEFT + (x - x0) / (x1 - x0) * (WIDTH - LEFT - RIGHT);
     const py = (y) => HEIGHT - BOTTOM - (y - y0) / (y1 - y0) * (HEIGHT - TOP - BOTTOM);

@@ -56,6 +56,8 @@ function drawLegend(into, legend) {
         li.append(swatch, document.createTextNode(item.text));
         list.append(li);
     }
+    if (legend.highest) add("p", "legend-note", legend.highest);
+    add("p", "legend-note", legend.graphNote);
     if (legend.motion) add("p", "legend-motion", legend.motion);
     into.replaceChildren(...parts);
 }

@@ -27,14 +27,6 @@ std::string_view Bytes(const char* data, int size) { return {data, size < 0 ? 0 
 // The last link's compressed bytes.
 std::string payload;
 
-// A figure as the table shows it: the engine's text with the page's separator.
-std::string FigureShown(const model::TMeasurement& row, size_t column, std::string_view separator)
-{
-    std::string text = model::MeasurementText(row, column);
-    if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
-    return text;
-}
-
 } // namespace
 
 extern "C" {
@@ -74,25 +66,30 @@ const char* fl_measurements_json(const char* decimalSeparator)
     const auto& columns = model::MeasurementColumns();
     for (size_t c = 0; c < columns.size(); ++c) {
         static const char* const kinds[] = {"parameter", "box", "figure"};
+        const std::optional<double> floor = model::MeasurementFloor(c);
         out += (c ? "," : "") + std::string(R"({"name":)") + JsonText(columns[c].Name) +
                R"(,"caption":)" + JsonText(PageTranslate("TMeasurements", columns[c].Caption)) +
-               R"(,"kind":")" + kinds[static_cast<size_t>(columns[c].Kind)] + "\"}";
+               R"(,"kind":")" + kinds[static_cast<size_t>(columns[c].Kind)] +
+               R"(","floor":)" + (floor ? model::ShortestDecimal(*floor) : std::string("null")) + "}";
     }
     out += R"(],"rows":[)";
     const model::TMeasurements& rows = PageSession().Measurements();
     for (size_t r = 0; r < rows.size(); ++r) {
         std::string texts, values;
         for (size_t c = 0; c < columns.size(); ++c) {
-            const bool parameter = columns[c].Kind == model::TColumnKind::Parameter;
-            texts += (c ? "," : "") + JsonText(parameter ? model::MeasurementText(rows[r], c, decimalSeparator)
-                                                         : FigureShown(rows[r], c, decimalSeparator));
-            values += (c ? "," : "") + model::ShortestDecimal(model::MeasurementValue(rows[r], c));
+            const std::optional<double> value = model::MeasurementValue(rows[r], c);
+            texts += (c ? "," : "") + JsonText(model::MeasurementShown(rows[r], c, decimalSeparator));
+            values += (c ? "," : "") + (value ? model::ShortestDecimal(*value) : std::string("null"));
         }
         out += (r ? "," : "") + std::string(R"({"texts":[)") + texts + R"(],"values":[)" + values + "]}";
     }
     return Held(out + "]}");
 }
-const char* fl_measurements_csv() { return Held(model::MeasurementsCsv(PageSession().Measurements())); }
+// The Messreihe as CSV in the style of the page's language (its decimal separator).
+const char* fl_measurements_csv(const char* decimalSeparator)
+{
+    return Held(model::MeasurementsCsv(PageSession().Measurements(), model::CsvStyleOf(decimalSeparator)));
+}
 
 // The largest setup text a link may inflate to.
 double fl_max_setup_size() { return static_cast<double>(model::MaxSetupFileSize); }

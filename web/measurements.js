@@ -25,7 +25,7 @@ export function startMeasurements(engine, panels) {
 
     function fillChoices() {
         const keep = [chooseX.value, chooseY.value];
-        for (const [choice, fallback] of [[chooseX, "vtrans"], [chooseY, "ring_radius_mean"]]) {
+        for (const [choice, fallback] of [[chooseX, "vtrans"], [chooseY, "ring_radius_outer"]]) {
             choice.replaceChildren(...data.columns.map((c, i) => [c, i]).filter(([c]) => c.kind !== "box").map(([c, i]) => {
                 const option = document.createElement("option");
                 option.value = String(i);
@@ -68,7 +68,8 @@ export function startMeasurements(engine, panels) {
         const x = Number(chooseX.value), y = Number(chooseY.value);
         const cx = data.columns[x]?.caption ?? "", cy = data.columns[y]?.caption ?? "";
         const title = formatText(qsTranslate("TMeasurementWindow", "%1 über %2"), cy, cx);
-        drawChart(byId("Chart"), data.rows.map((row) => [row.values[x], row.values[y]]), title, cx, cy, language());
+        const floors = [data.columns[x]?.floor ?? null, data.columns[y]?.floor ?? null];
+        drawChart(byId("Chart"), data.rows.map((row) => [row.values[x], row.values[y]]), title, cx, cy, language(), floors);
     }
 
     function show() {
@@ -147,7 +148,7 @@ export function startMeasurements(engine, panels) {
         }
     });
 
-    const csv = () => download(new Blob([engine.text("measurements_csv")], { type: "text/csv;charset=utf-8" }), "messreihe.csv");
+    const csv = () => download(new Blob([engine.text("measurements_csv", decimalSeparator())], { type: "text/csv;charset=utf-8" }), "messreihe.csv");
     byId("DeleteRows").addEventListener("click", deleteSelected);
     byId("ExportMeasurementsPanel").addEventListener("click", csv);
 

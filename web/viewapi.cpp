@@ -45,7 +45,12 @@ std::string Legend(const model::TLegend& legend, int frameRate)
     for (size_t i = 0; i < legend.Items.size(); ++i)
         out += (i ? "," : "") + std::string(R"({"colour":)") + Colour(legend.Items[i].Colour) + R"(,"text":)" +
                worded(legend.Items[i].Text) + "}";
-    return out + R"(],"motion":)" + JsonText(model::CalmMotionText(Simulation().CalmMotion(), frameRate, PageTranslate)) + "}";
+    out += R"(],"highest":)";
+    out += legend.HighestLandPrice ? JsonText(model::FormatText(PageTranslate("TLegend", model::LegendHighestLandPrice),
+                                                                 {std::to_string(*legend.HighestLandPrice)}))
+                                   : std::string("null");
+    out += R"(,"graphNote":)" + worded(model::LegendGraphNote);
+    return out + R"(,"motion":)" + JsonText(model::CalmMotionText(Simulation().CalmMotion(), frameRate, PageTranslate)) + "}";
 }
 
 // Keys as the page names them: Ctrl and the key, Delete and Return in the page's words.

@@ -7,6 +7,8 @@
 #include "safefile.h"
 #include "setupfile.h"
 #include "surfaceimage.h"
+#include "translation.h"
+#include "worksheetdialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -193,7 +195,8 @@ void TFileActions::ExportData()
     if (path.isEmpty()) return;
     const model::TSimulation& simulation = session_.Simulation();
     const std::string text = chosen == curves ? model::CurvesCsv(simulation)
-                             : chosen == rows ? model::MeasurementsCsv(session_.Measurements())
+                             : chosen == rows ? model::MeasurementsCsv(session_.Measurements(),
+                                                                     model::CsvStyleOf(CsvDecimalSeparator().toStdString()))
                                               : model::CellsCsv(simulation);
     const QString failure = WriteFileSafely(path, QByteArray::fromStdString(text));
     if (!failure.isEmpty()) Report(failure);
@@ -201,11 +204,21 @@ void TFileActions::ExportData()
 
 void TFileActions::ExportWorksheet()
 {
+    BeginDialog();
+    TWorksheetDialog ask(window_, QString::fromStdString(session_.WorksheetTask()), saveInk_);
+    const bool asked = ask.exec() == QDialog::Accepted;
+    EndDialog();
+    if (!asked) return;
+    session_.SetWorksheetTask(ask.Task().toStdString());
+    saveInk_ = ask.SaveInk();
     const QString path = AskFile(true, tr("Arbeitsblatt exportieren"), {tr("Arbeitsblatt als PDF (*.pdf)")}, QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     TWorksheetInfo info;
     info.SetupName = setupName_;
-    if (recordedRows_) info.Recorded = recordedRows_();
+    info.Task = ask.Task();
+    info.SaveInk = saveInk_;
+    info.Rows = session_.Measurements();
+    if (chartColumns_) std::tie(info.ChartX, info.ChartY) = chartColumns_();
     const QString failure = WriteWorksheet(path, session_.Simulation(), info);
     if (!failure.isEmpty()) Report(failure);
 }

@@ -34,8 +34,8 @@ public:
     void AddMenuGroup(QList<QAction*> actions) { groups_ << actions; }
     // A submenu at the context menu's end (owned by the caller).
     void AddSubmenu(QMenu* menu) { submenus_.append(menu); }
-    // The rows recorded in the session, for the worksheet's table; none until set.
-    void SetRecordedRows(std::function<TWorksheetRows()> rows) { recordedRows_ = std::move(rows); }
+    // The columns the Messreihe's chart draws (x, y), for the worksheet's chart.
+    void SetChartColumns(std::function<std::pair<size_t, size_t>()> columns) { chartColumns_ = std::move(columns); }
     // The name of the setup file opened or saved last ("" before any).
     void SetSetupName(const QString& name) { setupName_ = name; }
 
@@ -67,7 +67,8 @@ private:
     QAction* exportData_ = nullptr;
     QAction* exportWorksheet_ = nullptr;
     QList<QMenu*> submenus_;
-    std::function<TWorksheetRows()> recordedRows_;
+    std::function<std::pair<size_t, size_t>()> chartColumns_;
+    bool saveInk_ = true; // the worksheet's field on white, as asked last
     QString setupName_;
     QString lastDirectory_; // where the last file was chosen
 };

@@ -1,5 +1,6 @@
 #include "measurementwindow.h"
 
+#include "chartaxis.h"
 #include "measurements.h"
 #include "translation.h"
 
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using model::TColumnKind;
 
@@ -33,14 +35,6 @@ QString Caption(size_t column)
 
 // Parameters and figures can be plotted; the check boxes cannot.
 bool Plottable(size_t column) { return model::MeasurementColumns()[column].Kind != TColumnKind::Box; }
-
-size_t ColumnNamed(std::string_view name)
-{
-    const auto& columns = model::MeasurementColumns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].Name == name) return i;
-    return 0;
-}
 
 } // namespace
 
@@ -101,8 +95,8 @@ TMeasurementWindow::TMeasurementWindow(model::TSession& session, QWidget* parent
             y_->addItem(Caption(i), QVariant::fromValue(i));
         }
     // The ring against the transport cost: what the lesson is about.
-    x_->setCurrentIndex(x_->findData(QVariant::fromValue(ColumnNamed("vtrans"))));
-    y_->setCurrentIndex(y_->findData(QVariant::fromValue(ColumnNamed("ring_radius_mean"))));
+    x_->setCurrentIndex(x_->findData(QVariant::fromValue(model::MeasurementColumnNamed("vtrans"))));
+    y_->setCurrentIndex(y_->findData(QVariant::fromValue(model::MeasurementColumnNamed("ring_radius_outer"))));
     connect(x_, &QComboBox::currentIndexChanged, this, &TMeasurementWindow::FillChart);
     connect(y_, &QComboBox::currentIndexChanged, this, &TMeasurementWindow::FillChart);
 
@@ -185,10 +179,8 @@ void TMeasurementWindow::FillTable()
             QString text;
             if (model::MeasurementColumns()[c].Kind == TColumnKind::Box)
                 text = rows[r].Controls.Ticked[model::MeasurementColumns()[c].Index] ? tr("ja") : tr("nein");
-            else if (model::MeasurementColumns()[c].Kind == TColumnKind::Parameter)
-                text = QString::fromStdString(model::MeasurementText(rows[r], c, point));
             else
-                text = QLocale().toString(model::MeasurementValue(rows[r], c), 'g', 15);
+                text = QString::fromStdString(model::MeasurementShown(rows[r], c, point));
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
@@ -196,36 +188,39 @@ void TMeasurementWindow::FillTable()
     delete_->setEnabled(!rows.empty());
 }
 
-// The points in the order of x, joined by a line; the axes a little wider
-// than the points.
+// The points in the order of x, joined by a line; a row without either value
+// has no point. The axes are the engine's.
 void TMeasurementWindow::FillChart()
 {
     const size_t xc = x_->currentData().value<size_t>(), yc = y_->currentData().value<size_t>();
     QList<QPointF> points;
-    for (const model::TMeasurement& row : session_.Measurements())
-        points << QPointF(model::MeasurementValue(row, xc), model::MeasurementValue(row, yc));
+    std::vector<std::optional<double>> xs, ys;
+    for (const model::TMeasurement& row : session_.Measurements()) {
+        const std::optional<double> x = model::MeasurementValue(row, xc), y = model::MeasurementValue(row, yc);
+        xs.push_back(x);
+        ys.push_back(y);
+        if (x && y) points << QPointF(*x, *y);
+    }
     std::stable_sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     points_->replace(points);
     line_->replace(points);
-    const auto range = [&](auto coordinate, QValueAxis* axis) {
-        double low = 0, high = 1;
-        if (!points.isEmpty()) {
-            low = high = coordinate(points.front());
-            for (const QPointF& p : points) {
-                low = std::min(low, coordinate(p));
-                high = std::max(high, coordinate(p));
-            }
-        }
-        const double margin = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(low) * 0.05);
-        axis->setRange(low - margin, high + margin);
-        axis->applyNiceNumbers();
+    const auto range = [](const model::TChartAxis& a, QValueAxis* axis) {
+        axis->setRange(a.Low, a.High);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(a.Low);
+        axis->setTickInterval(a.Step);
+        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(a.Step) + 1e-9)));
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
     };
-    range([](const QPointF& p) { return p.x(); }, xAxis_);
-    range([](const QPointF& p) { return p.y(); }, yAxis_);
+    range(model::ChartAxis(xs, model::MeasurementFloor(xc)), xAxis_);
+    range(model::ChartAxis(ys, model::MeasurementFloor(yc)), yAxis_);
     xAxis_->setTitleText(x_->currentText());
     yAxis_->setTitleText(y_->currentText());
     chart_->setTitle(tr("%1 über %2").arg(y_->currentText(), x_->currentText()));
 }
+
+size_t TMeasurementWindow::ChartX() const { return x_->currentData().value<size_t>(); }
+size_t TMeasurementWindow::ChartY() const { return y_->currentData().value<size_t>(); }
 
 void TMeasurementWindow::DeleteSelected()
 {

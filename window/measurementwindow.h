@@ -23,6 +23,9 @@ class QValueAxis;
 class TMeasurementWindow : public QWidget {
     Q_OBJECT
 public:
+    // The columns the chart draws across and up.
+    size_t ChartX() const;
+    size_t ChartY() const;
     // `report` shows a message over the main window (`parent`), which holds the
     // actions "Messwert aufnehmen" (R) and "Messreihe…" (Ctrl+M).
     TMeasurementWindow(model::TSession& session, QWidget* parent, std::function<void(const QString&)> report);

@@ -3,6 +3,7 @@
 #include "moveplate.h"
 
 #include "controlwidgets.h"
+#include "examplesmenu.h"
 #include "fielddescriber.h"
 #include "fileactions.h"
 #include "framecycle.h"
@@ -81,7 +82,7 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     links_ = new TLinkActions(this, session_, *cycle_, open);
     measurements_ = new TMeasurementWindow(session_, this, [this](const QString& text) { Inform(text); });
     files_->AddMenuGroup({links_->CopyAction(), links_->OpenAction()});
-    files_->SetRecordedRows([this] { return WorksheetRows(session_.Measurements()); });
+    files_->SetChartColumns([this] { return std::pair{measurements_->ChartX(), measurements_->ChartY()}; });
     files_->AddMenuGroup({measurements_->RecordAction(), measurements_->ShowAction()});
     readout_ = new TReadoutLine(controls_->Image(TControlId::ImagePaint), controls_->Label(TControlId::Label_Readout),
                                 session_, this);
@@ -95,6 +96,11 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     // Beside the designed window: the "Ansicht" menu with its keys, and typed values.
     views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
     files_->AddSubmenu(views_->Menu());
+    // The prepared situations.
+    files_->AddSubmenu(ExamplesMenu(this, session_.Simulation().Area(), [this](const model::TSituation& situation, const QString& name) {
+        Open(situation);
+        SetSetupName(name);
+    }));
     connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
     // The legend, the help and the Messreihe at the window's zoom.
     const auto followZoom = [this](double factor) {
@@ -216,6 +222,8 @@ void TMovePlate::Open(const model::TSituation& situation)
 {
     session_.Open(situation);
     ShowAllControls();
+    // The setup's tempo, where it has one; the bar's change paces the frames.
+    controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(session_.FrameRate()));
     measurements_->RowsChanged();
     emit SessionChanged();
     describer_->MarketsChanged();
@@ -343,6 +351,7 @@ void TMovePlate::ShowTempo()
     const int position = controls_->Bar(TControlId::SB_Tempo)->value();
     controls_->ShowValue(TControlId::SB_Tempo, QString::fromStdString(model::FrameRateText(position, QtTranslate)));
     cycle_->SetFrameRate(model::FrameRateAt(position)); // the next frame follows the new pace
+    session_.SetFrameRate(model::FrameRateAt(position)); // which a setup keeps
 }
 
 // ---------------------------------------------------------------------------

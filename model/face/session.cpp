@@ -96,6 +96,18 @@ void TSession::Open(const TSituation& situation)
 {
     simulation_.Open(situation.Setup);
     measurements_ = situation.Measurements;
+    if (situation.FrameRate) frameRate_ = *situation.FrameRate;
+    worksheetTask_ = situation.WorksheetTask;
+}
+
+TSituation TSession::Situation() const
+{
+    TSituation situation;
+    situation.Setup = simulation_.Setup();
+    situation.Measurements = measurements_;
+    if (frameRate_ != DefaultFrameRate) situation.FrameRate = frameRate_;
+    situation.WorksheetTask = worksheetTask_;
+    return situation;
 }
 
 TRecorded TSession::RecordMeasurement()

@@ -68,8 +68,16 @@ public:
     // keeps the measurements.
     void Open(const TSetup& setup) { simulation_.Open(setup); }
     void Open(const TSituation& situation);
-    // The setup and the measurements, as a setup file keeps them.
-    TSituation Situation() const { return {simulation_.Setup(), measurements_}; }
+    // The setup and the measurements, as a setup file keeps them, with the
+    // frame rate where it is not the start's and the worksheet's task.
+    TSituation Situation() const;
+
+    // "Tempo", as the front end paces the frames (0 unpaced): a setup keeps it.
+    void SetFrameRate(int32_t rate) { frameRate_ = rate; }
+    int32_t FrameRate() const { return frameRate_; }
+    // The teacher's task text on the worksheet: a setup keeps it.
+    void SetWorksheetTask(std::string task) { worksheetTask_ = std::move(task); }
+    const std::string& WorksheetTask() const { return worksheetTask_; }
 
     // "Messwert aufnehmen": the settings of the last frame and the figures of
     // the field it left, as a new row of the Messreihe.
@@ -92,6 +100,8 @@ private:
     TPoint crossHair_;
     TControls frameControls_ = TControls::Designed(); // those of the last frame
     TMeasurements measurements_;
+    int32_t frameRate_ = DefaultFrameRate;
+    std::string worksheetTask_;
 };
 
 } // namespace model

@@ -259,16 +259,33 @@ TSetup ReadVersion1(TReader& r, const TPlace& root, const TDrawingArea& area)
     return setup;
 }
 
-// The figures of a measurement, each within what a field can have.
-TFieldFigures ReadFigures(TReader& r, const TPlace& object)
+// A figure the field may not have: a number in the range, or null for none.
+std::optional<double> OptionalNumber(TReader& r, const TPlace& object, std::string_view name, double low, double high)
+{
+    const TJson* value = r.Member(object, name, true);
+    if (!value || value->is_null()) return std::nullopt;
+    const double d = r.Number(object, {name}, low, high);
+    return r.Failed() ? std::nullopt : std::optional<double>(d);
+}
+
+// The figures of a measurement, each within what a field can have. Version 2
+// held the mean and the largest distance of the usable sites; the largest is
+// the outer radius where there was one market, and the inner one is unknown.
+TFieldFigures ReadFigures(TReader& r, const TPlace& object, int version)
 {
     constexpr int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
     const TPlace p = r.Object(object, "figures");
     TFieldFigures f;
     f.Markets = r.Whole(p, {FigureNames[0]}, int32_t{0}, MaxMarkets);
     f.UsableSites = r.Whole(p, {FigureNames[1]}, int32_t{0}, most);
-    f.RingRadiusMean = r.Number(p, {FigureNames[2]}, 0, 1000);
-    f.RingRadiusMax = r.Whole(p, {FigureNames[3]}, int32_t{0}, int32_t{1000});
+    if (version >= 3) {
+        f.RingRadiusInner = OptionalNumber(r, p, FigureNames[2], 0, 1000);
+        f.RingRadiusOuter = OptionalNumber(r, p, FigureNames[3], 0, 1000);
+    } else {
+        r.Number(p, {"ring_radius_mean"}, 0, 1000);
+        const int32_t largest = r.Whole(p, {"ring_radius_max"}, int32_t{0}, int32_t{1000});
+        if (f.Markets == 1 && f.UsableSites > 0) f.RingRadiusOuter = largest;
+    }
     f.AffordableCells = r.Whole(p, {FigureNames[4]}, int32_t{0}, most);
     f.AffordableShare = r.Number(p, {FigureNames[5]}, 0, 1);
     f.MaxLandPrice = r.Whole(p, {FigureNames[6]}, least, most);
@@ -277,7 +294,7 @@ TFieldFigures ReadFigures(TReader& r, const TPlace& object)
 }
 
 // Version 2: "measurements", a list of rows; none when the key is missing.
-void ReadMeasurements(TReader& r, const TPlace& root, TMeasurements& rows)
+void ReadMeasurements(TReader& r, const TPlace& root, int version, TMeasurements& rows)
 {
     const TJson* list = r.Member(root, "measurements", false);
     if (!list) return;
@@ -290,7 +307,7 @@ void ReadMeasurements(TReader& r, const TPlace& root, TMeasurements& rows)
         if (!m.Value->is_object()) return r.Fail(TProblemKind::NotObject, m.Path);
         TMeasurement row;
         row.Controls = ReadControls(r, m);
-        row.Figures = ReadFigures(r, m);
+        row.Figures = ReadFigures(r, m, version);
         rows.push_back(row);
     }
 }
@@ -306,6 +323,23 @@ void ReadViewOptions(TReader& r, const TPlace& root, TSetup& setup)
     setup.View.View = static_cast<TFieldView>(r.Choice(v, "display", FieldViewNames));
     setup.View.Sites = static_cast<TSiteColour>(r.Choice(v, "site_colour", SiteColourNames));
     setup.CalmMotion = r.Boolean(v, {"calm_motion", false});
+}
+
+// Version 3: "view": {"tempo"}, the frame rate, 1 to 60 frames a second or 0
+// unpaced, and "worksheet_task", the worksheet's task text; both optional.
+void ReadVersion3(TReader& r, const TPlace& root, TSituation& situation)
+{
+    if (const TJson* view = r.Member(root, "view", false); view && view->is_object()) {
+        const TPlace v{view, "view"};
+        if (r.Member(v, "tempo", false)) situation.FrameRate = r.Whole(v, {"tempo"}, int32_t{0}, MaxSetupFrameRate);
+    }
+    const TJson* task = r.Member(root, "worksheet_task", false);
+    if (!task) return;
+    if (!task->is_string()) return r.Fail(TProblemKind::NotText, "worksheet_task");
+    const std::string& text = task->get_ref<const std::string&>();
+    if (text.size() > MaxWorksheetTask)
+        return r.Fail(TProblemKind::OutOfRange, "worksheet_task", double(text.size()), 0, double(MaxWorksheetTask));
+    situation.WorksheetTask = text;
 }
 
 // "uncovered_pixels", optional in any version: the colours of the pixels no
@@ -422,7 +456,12 @@ void AppendMeasurement(std::string& out, const TMeasurement& m)
     AppendPairs(out, BoxNames, [&](size_t i) { out += m.Controls.Ticked[i] ? "true" : "false"; });
     out += MeasurementText[2];
     AppendPairs(out, FigureNames, [&](size_t i) {
-        const double value = FigureValue(m.Figures, i);
+        const std::optional<double> figure = FigureValue(m.Figures, i);
+        if (!figure) {
+            out += "null";
+            return;
+        }
+        const double value = *figure;
         if (std::trunc(value) == value && std::fabs(value) < 1e15) Append(out, static_cast<int64_t>(value));
         else Append(out, value);
     });
@@ -431,8 +470,9 @@ void AppendMeasurement(std::string& out, const TMeasurement& m)
 
 // Only the options that differ from the designed program, so that a setup
 // without any is written as before.
-void AppendViewOptions(std::string& out, const TSetup& setup)
+void AppendViewOptions(std::string& out, const TSituation& situation)
 {
+    const TSetup& setup = situation.Setup;
     std::string keys;
     const auto key = [&](std::string_view name, std::string_view value, bool quoted) {
         keys += keys.empty() ? "\"" : ", \"";
@@ -444,6 +484,7 @@ void AppendViewOptions(std::string& out, const TSetup& setup)
     if (setup.View.View != TFieldView::Designed) key("display", FieldViewName(setup.View.View), true);
     if (setup.View.Sites != TSiteColour::Yellow) key("site_colour", SiteColourName(setup.View.Sites), true);
     if (setup.CalmMotion) key("calm_motion", "true", false);
+    if (situation.FrameRate) key("tempo", std::to_string(*situation.FrameRate), false);
     if (keys.empty()) return;
     out += ",\n    \"view\": {";
     out += keys;
@@ -476,7 +517,8 @@ TResult<TSituation> ReadSituation(std::string_view text, const TDrawingArea& are
     situation.Setup = ReadVersion1(r, top, area);
     ReadUncovered(r, top, area, situation.Setup);
     ReadViewOptions(r, top, situation.Setup);
-    if (version >= 2) ReadMeasurements(r, top, situation.Measurements);
+    if (version >= 2) ReadMeasurements(r, top, version, situation.Measurements);
+    if (version >= 3) ReadVersion3(r, top, situation);
     if (r.Failed()) return r.Problem();
     return situation;
 }
@@ -488,7 +530,12 @@ TResult<TSetup> ReadSetup(std::string_view text, const TDrawingArea& area)
     return std::move(read->Setup);
 }
 
-std::string WriteSetup(const TSetup& setup) { return WriteSituation({setup, {}}); }
+std::string WriteSetup(const TSetup& setup)
+{
+    TSituation situation;
+    situation.Setup = setup;
+    return WriteSituation(situation);
+}
 
 std::string WriteSituation(const TSituation& situation)
 {
@@ -499,7 +546,8 @@ std::string WriteSituation(const TSituation& situation)
     out += "{\n    \"format\": \"";
     out += SetupFormatName;
     out += "\",\n    \"version\": ";
-    Append(out, int64_t{rows.empty() ? 1 : 2});
+    const bool newest = !rows.empty() || situation.FrameRate || !situation.WorksheetTask.empty();
+    Append(out, int64_t{newest ? SetupFormatVersion : 1});
     out += ",\n    \"scroll_bars\": {\n";
     for (size_t i = 0; i < ScrollBarCount; ++i) {
         out += "        \"";
@@ -540,7 +588,11 @@ std::string WriteSituation(const TSituation& situation)
         }
         out += ']';
     }
-    AppendViewOptions(out, setup);
+    AppendViewOptions(out, situation);
+    if (!situation.WorksheetTask.empty()) {
+        out += ",\n    \"worksheet_task\": ";
+        out += TJson(situation.WorksheetTask).dump(-1, ' ', false, TJson::error_handler_t::replace);
+    }
     if (!rows.empty()) {
         out += ",\n    \"measurements\": [";
         for (size_t i = 0; i < rows.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "simulation.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,10 @@ namespace model {
 
 inline constexpr std::string_view SetupFormatName = "flaechennutzung-setup";
 // The newest version, written when the session has measurements (version 2
-// adds them); a setup without any is written as version 1, which every
-// program since the first reads. Files of every version from the oldest on are read.
-inline constexpr int SetupFormatVersion = 2;
+// added them, version 3 has the ring's inner and outer radius among their
+// figures, the frame rate and the worksheet's task); a setup without any of
+// these is written as version 1, which every program since the first reads. Files of every version from the oldest on are read.
+inline constexpr int SetupFormatVersion = 3;
 inline constexpr int OldestSetupFormatVersion = 1;
 
 // The most markets a setup may hold: as many as a session holds.
@@ -27,10 +29,19 @@ inline constexpr size_t MaxSetupMarkets = MaxMarkets;
 // be in, up to MaxSetupMarkets markets, is written smaller (setupcodec.cpp).
 inline constexpr uint64_t MaxSetupFileSize = 16 * 1024 * 1024;
 
-// What a setup file holds: the setup, and the measurements of the session.
+// The highest frame rate a setup holds ("Tempo"); 0 is unpaced.
+inline constexpr int32_t MaxSetupFrameRate = 60;
+// The longest task text of a worksheet a setup holds, in bytes of UTF-8.
+inline constexpr size_t MaxWorksheetTask = 4000;
+
+// What a setup file holds: the setup, the measurements of the session, and
+// what the front ends keep beside the engine: the frame rate ("Tempo", 0
+// unpaced; none: the front end's own) and the task text of the worksheet.
 struct TSituation {
     TSetup Setup;
     TMeasurements Measurements;
+    std::optional<int32_t> FrameRate;
+    std::string WorksheetTask;
     bool operator==(const TSituation&) const = default;
 };
 
@@ -46,7 +57,7 @@ TResult<TSituation> ReadSituation(std::string_view text, const TDrawingArea& are
 TResult<TSetup> ReadSetup(std::string_view text, const TDrawingArea& area = {});
 
 // The file's text of a situation the session can be in: version 1 without
-// measurements, version 2 with them (at most MaxMeasurements), indented, one
+// measurements, the newest with them (at most MaxMeasurements), indented, one
 // market and one measurement a line, steps as the shortest decimal that reads
 // back to the same double.
 std::string WriteSituation(const TSituation& situation);

@@ -24,18 +24,18 @@ std::string Sites(const TFieldFigures& f, const TTranslate& say, std::string_vie
 {
     if (f.UsableSites == 0)
         return say(Context, QT_TRANSLATE_NOOP("TFieldDescription", "Keine Zelle ist ein möglicher Nutzungsstandort."));
+    const auto tenths = [&](const std::optional<double>& t) {
+        return FormatTenths(static_cast<int32_t>(std::lround(t.value_or(0) * 10)), decimalSeparator);
+    };
     if (f.UsableSites == 1)
         return FormatText(say(Context, QT_TRANSLATE_NOOP("TFieldDescription",
                                                          "Eine Zelle ist ein möglicher Nutzungsstandort, in der "
                                                          "Entfernung t = %1 von ihrem Markt.")),
-                          {FormatInteger(f.RingRadiusMax)});
-    const auto meanTenths = static_cast<int32_t>(std::lround(f.RingRadiusMean * 10));
+                          {tenths(f.RingRadiusOuter)});
     return FormatText(say(Context, QT_TRANSLATE_NOOP("TFieldDescription",
-                                                     "%1 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt im "
-                                                     "Mittel in der Entfernung t = %2 von ihrem Markt, höchstens bei "
-                                                     "t = %3.")),
-                      {FormatInteger(f.UsableSites), FormatTenths(meanTenths, decimalSeparator),
-                       FormatInteger(f.RingRadiusMax)});
+                                                     "%1 Zellen sind mögliche Nutzungsstandorte; der nächste liegt in "
+                                                     "der Entfernung t = %2 von seinem Markt, der fernste bei t = %3.")),
+                      {FormatInteger(f.UsableSites), tenths(f.RingRadiusInner), tenths(f.RingRadiusOuter)});
 }
 
 std::string Cell(const TSimulation& simulation, TPoint at, TPointer pointer, const TTranslate& say)

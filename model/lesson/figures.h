@@ -20,8 +20,11 @@ namespace model {
 struct TFieldFigures {
     int32_t Markets = 0;         // markets
     int32_t UsableSites = 0;     // usable_sites: bid price equal to the land price (the yellow cells' rule)
-    double RingRadiusMean = 0;   // ring_radius_mean: mean distance of the usable sites to their market
-    int32_t RingRadiusMax = 0;   // ring_radius_max: the largest such distance
+    // ring_radius_inner, ring_radius_outer: the distance of the nearest and of
+    // the farthest usable site from its market; with several markets the mean
+    // over the markets that have any. None without a usable site.
+    std::optional<double> RingRadiusInner;
+    std::optional<double> RingRadiusOuter;
     int32_t AffordableCells = 0; // affordable_cells: bid price at least the land price
     double AffordableShare = 0;  // affordable_share: those cells' share of the field, 0 to 1
     int32_t MaxLandPrice = 0;    // max_land_price
@@ -34,25 +37,33 @@ TFieldFigures FieldFigures(const TSimulation& simulation);
 // The figures' names, in the order of the struct: the columns of every table.
 inline constexpr size_t FigureCount = 8;
 inline constexpr std::array<std::string_view, FigureCount> FigureNames{
-    "markets",        "usable_sites",    "ring_radius_mean", "ring_radius_max",
+    "markets",        "usable_sites",    "ring_radius_inner", "ring_radius_outer",
     "affordable_cells", "affordable_share", "max_land_price", "mean_bid_price"};
 // What the window calls them (German, marked for translation), in that order.
 inline constexpr std::array<const char*, FigureCount> FigureCaptions{
     QT_TRANSLATE_NOOP("TMeasurements", "Märkte"),
     QT_TRANSLATE_NOOP("TMeasurements", "Nutzungsstandorte"),
-    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius (Mittel)"),
-    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius (max.)"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius innen"),
+    QT_TRANSLATE_NOOP("TMeasurements", "Ringradius außen"),
     QT_TRANSLATE_NOOP("TMeasurements", "bezahlbare Zellen"),
     QT_TRANSLATE_NOOP("TMeasurements", "Anteil bezahlbar"),
     QT_TRANSLATE_NOOP("TMeasurements", "höchster Bodenpreis"),
     QT_TRANSLATE_NOOP("TMeasurements", "mittlerer Bid-Preis"),
 };
 
-// A figure by its place in FigureNames.
-double FigureValue(const TFieldFigures& figures, size_t figure);
+// The figure a shown value of each starts from: none where it can go below 0.
+inline constexpr std::array<std::optional<double>, FigureCount> FigureFloors{0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                                           std::nullopt, std::nullopt};
+
+// A figure by its place in FigureNames; none where the field has none (no ring).
+std::optional<double> FigureValue(const TFieldFigures& figures, size_t figure);
 // Its text in tables: whole numbers in digits, the others as the shortest
-// decimal that reads back to the same double.
+// decimal that reads back to the same double; empty where there is none.
 std::string FigureText(const TFieldFigures& figures, size_t figure);
+// As people read it: the ring radii to one decimal, the share as a percentage
+// to one decimal, the bid price mean to one decimal, counts whole; with this
+// decimal separator; empty where there is none.
+std::string FigureShown(const TFieldFigures& figures, size_t figure, std::string_view decimalSeparator);
 
 // One cell as the last frame left it.
 struct TCellReadout {

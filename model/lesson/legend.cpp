@@ -156,7 +156,17 @@ TLegend Legend(const TFrameControls& frame, const TControls& controls)
     return legend;
 }
 
-TLegend Legend(const TSimulation& simulation) { return Legend(simulation.FrameControls(), simulation.Controls()); }
+TLegend Legend(const TSimulation& simulation)
+{
+    TLegend legend = Legend(simulation.FrameControls(), simulation.Controls());
+    const std::vector<TCell>& cells = simulation.Grid().All();
+    if (!simulation.Markets().Empty() && !cells.empty()) {
+        int32_t highest = cells.front().BodenPreis;
+        for (const TCell& c : cells) highest = std::max(highest, c.BodenPreis);
+        legend.HighestLandPrice = highest;
+    }
+    return legend;
+}
 
 double ScaleFraction(const TColourScale& scale, int32_t value)
 {

@@ -54,8 +54,18 @@ struct TLegend {
     // The display's own colours where it has no scale, then the usable sites and the
     // light line when they are shown, the markets last.
     std::vector<TLegendItem> Items;
+    // The highest land price of a cell in the last frame, while a market stands:
+    // the scale's "am Markt" is the formula's value at t = 0, which no cell has.
+    std::optional<int32_t> HighestLandPrice;
     bool operator==(const TLegend&) const = default;
 };
+
+// The legend's lines under the colours (German, marked in the context "TLegend").
+inline constexpr const char* LegendHighestLandPrice =
+    QT_TRANSLATE_NOOP("TLegend", "Höchster Bodenpreis einer Zelle im Feld: %1.");
+// The third graph's picture keeps its designed text, which names the bid price P.
+inline constexpr const char* LegendGraphNote =
+    QT_TRANSLATE_NOOP("TLegend", "Im dritten Graphen ist „Preis P = V − C − G“ der Bid-Preis (grün), nicht der Bodenpreis (oliv).");
 
 // The number of samples of a scale.
 inline constexpr int32_t LegendSamples = 128;

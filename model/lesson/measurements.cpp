@@ -66,6 +66,13 @@ static_assert(EachOnce(), "a column of the Messreihe is missing or there twice")
 
 const std::array<TMeasurementColumn, MeasurementColumnCount>& MeasurementColumns() { return Columns; }
 
+size_t MeasurementColumnNamed(std::string_view name)
+{
+    for (size_t i = 0; i < Columns.size(); ++i)
+        if (Columns[i].Name == name) return i;
+    return 0;
+}
+
 std::string MeasurementText(const TMeasurement& row, size_t column, std::string_view decimalSeparator)
 {
     const TMeasurementColumn& c = Columns[column];
@@ -80,7 +87,14 @@ std::string MeasurementText(const TMeasurement& row, size_t column, std::string_
     return {};
 }
 
-double MeasurementValue(const TMeasurement& row, size_t column)
+std::string MeasurementShown(const TMeasurement& row, size_t column, std::string_view decimalSeparator)
+{
+    const TMeasurementColumn& c = Columns[column];
+    if (c.Kind == TColumnKind::Figure) return FigureShown(row.Figures, c.Index, decimalSeparator);
+    return MeasurementText(row, column, decimalSeparator);
+}
+
+std::optional<double> MeasurementValue(const TMeasurement& row, size_t column)
 {
     const TMeasurementColumn& c = Columns[column];
     switch (c.Kind) {
@@ -92,21 +106,55 @@ double MeasurementValue(const TMeasurement& row, size_t column)
     case TColumnKind::Box: return row.Controls.Ticked[c.Index] ? 1 : 0;
     case TColumnKind::Figure: return FigureValue(row.Figures, c.Index);
     }
-    return 0;
+    return std::nullopt;
 }
 
-std::string MeasurementsCsv(const TMeasurements& rows)
+std::optional<double> MeasurementFloor(size_t column)
 {
+    const TMeasurementColumn& c = Columns[column];
+    if (c.Kind == TColumnKind::Figure) return FigureFloors[c.Index];
+    return 0.0;
+}
+
+std::vector<size_t> ChangedColumns(const TMeasurements& rows)
+{
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        const TMeasurementColumn& c = Columns[i];
+        if (c.Kind == TColumnKind::Figure) {
+            chosen.push_back(i);
+            continue;
+        }
+        if (c.Kind != TColumnKind::Parameter) continue;
+        for (const TMeasurement& row : rows)
+            if (row.Controls.Positions[c.Index] != rows.front().Controls.Positions[c.Index]) {
+                chosen.push_back(i);
+                break;
+            }
+    }
+    return chosen;
+}
+
+TCsvStyle CsvStyleOf(std::string_view decimalSeparator)
+{
+    return decimalSeparator == "," ? TCsvStyle::Commas : TCsvStyle::Points;
+}
+
+std::string MeasurementsCsv(const TMeasurements& rows, TCsvStyle style)
+{
+    const bool commas = style == TCsvStyle::Commas;
+    const std::string_view separator = commas ? ";" : ",", point = commas ? "," : ".";
     std::string out;
     for (size_t i = 0; i < Columns.size(); ++i) {
-        out += i ? "," : "";
+        out += i ? separator : "";
         out += Columns[i].Name;
     }
     out += '\n';
     for (const TMeasurement& row : rows) {
         for (size_t i = 0; i < Columns.size(); ++i) {
-            out += i ? "," : "";
-            out += MeasurementText(row, i);
+            out += i ? separator : "";
+            // A figure's point too: German spreadsheets read decimal commas.
+            for (const char c : MeasurementText(row, i, point)) out += commas && c == '.' ? ',' : c;
         }
         out += '\n';
     }

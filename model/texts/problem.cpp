@@ -54,6 +54,7 @@ std::string SetupText(const TProblem& p, const TTranslate& translate)
     case TKind::NotNumber: return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist keine Zahl."), {p.Path});
     case TKind::NotWhole: return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist keine ganze Zahl."), {p.Path});
     case TKind::NotBoolean: return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist weder true noch false."), {p.Path});
+    case TKind::NotText: return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist kein Text in Anführungszeichen."), {p.Path});
     case TKind::NotColour:
         return say(QT_TRANSLATE_NOOP("TSetupFile", "%1 ist keine Farbe der Form #RRGGBB."), {p.Path});
     case TKind::OutOfRange:

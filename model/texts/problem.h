@@ -34,6 +34,7 @@ enum class TProblemKind : uint8_t {
     NotNumber,            // Path
     NotWhole,             // Path
     NotBoolean,           // Path
+    NotText,              // Path: no string
     NotColour,            // Path: no "#RRGGBB"
     OutOfRange,           // Path; Value, Low, High
     TooManyMarkets,       // Path; Value: the count; High: the most allowed

@@ -124,9 +124,9 @@ TEST_F(CommandLine, ASetupFileIsOpenedOrRefusedAsByEveryFrontEnd)
         std::filesystem::remove(dir / c.Name);
     }
     // In English through the window's translations.
-    std::ofstream(dir / "neuer.json", std::ios::binary) << "{\"format\": \"flaechennutzung-setup\", \"version\": 3}";
+    std::ofstream(dir / "neuer.json", std::ios::binary) << "{\"format\": \"flaechennutzung-setup\", \"version\": 4}";
     EXPECT_EQ(RunProgram({"--lang", "en", "--headless", "--setup", "neuer.json"}, dir.string()).Errors,
-              "flaechennutzung: “neuer.json”: The file has the format of version 3; this program reads versions 1 to 2.\n");
+              "flaechennutzung: “neuer.json”: The file has the format of version 4; this program reads versions 1 to 3.\n");
 }
 
 // A setup file of version 1 as the program wrote it before its setup codec

@@ -7,7 +7,11 @@
 #include "onscreen.h"
 
 #include "colour.h"
+#include "examples.h"
+#include "export.h"
 #include "figures.h"
+#include "measurements.h"
+#include "session.h"
 #include "render.h"
 #include "setupcodec.h"
 
@@ -22,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -211,10 +216,97 @@ TEST_F(ViewOptionsCommandLine, TheWorksheetShowsTheFieldTheLegendAndTheParameter
         EXPECT_THAT(text.Output, testing::ContainsRegex(row));
 }
 
+// The worksheet of a lesson's experiment: 16 rows, vtrans 0.5 to 8. Every row
+// is on it with the values the Messreihe shows, in the columns that changed
+// and the figures, with the teacher's task and the box for the prediction;
+// the first page is mostly white (the field's black cells printed white).
+TEST_F(ViewOptionsCommandLine, AWorksheetOf16RowsPrintsEveryRow)
+{
+    model::TSession lesson;
+    lesson.MovePointer(400, 260);
+    lesson.PlaceMarket();
+    for (int32_t vtrans = 5; vtrans <= 80; vtrans += 5) {
+        lesson.SetPosition(model::TScrollBarId::SB_TransKostAbh, vtrans);
+        lesson.Frame();
+        lesson.RecordMeasurement();
+    }
+    ASSERT_EQ(lesson.Measurements().size(), 16u);
+    std::ofstream(dir / "reihe.json") << model::WriteSituation(lesson.Situation());
+    std::ofstream(dir / "aufgabe.txt") << "Wie ändert sich der Ring, wenn vtrans wächst?\n";
+    const auto sheet = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments{"--headless", "--setup", "reihe.json", "--worksheet-text", "aufgabe.txt", "--worksheet", "blatt.pdf"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const TRun run = Program(arguments, {{"LANG", "de_DE.UTF-8"}});
+        EXPECT_EQ(run.Status, "exited with status 0") << run.Errors;
+    };
+    sheet({});
+    const TRun text = RunWithoutDisplay("/usr/bin/pdftotext", {"-layout", "blatt.pdf", "-"}, dir.string());
+    ASSERT_EQ(text.Status, "exited with status 0") << text.Errors;
+    EXPECT_THAT(text.Output, testing::Not(HasSubstr("weitere Zeilen")));
+    EXPECT_THAT(text.Output, HasSubstr("Wie ändert sich der Ring, wenn vtrans wächst?"));
+    EXPECT_THAT(text.Output, HasSubstr("Meine Vermutung"));
+    for (const char* word : {"vtrans", "Ringradius", "innen", "außen", "Nutzungsstandorte", "bezahlbare", "höchster", "mittlerer", "Bid-Preis"})
+        EXPECT_THAT(text.Output, HasSubstr(word)) << "the headers' words whole";
+    const std::vector<size_t> columns = model::ChangedColumns(lesson.Measurements());
+    ASSERT_EQ(columns.size(), 1 + model::FigureCount) << "vtrans and the figures";
+    for (const model::TMeasurement& row : lesson.Measurements()) {
+        std::string line;
+        for (const size_t c : columns) {
+            const std::string value = model::MeasurementShown(row, c, ",");
+            if (value.empty()) continue; // no ring: an empty cell
+            if (!line.empty()) line += " +";
+            for (const char ch : value) { // as a regular expression
+                if (ch == '(' || ch == ')' || ch == '.' || ch == '+') line += '\\';
+                line += ch;
+            }
+        }
+        EXPECT_THAT(text.Output, testing::ContainsRegex(line)) << "the row of vtrans " << row.Controls.Position(model::TScrollBarId::SB_TransKostAbh);
+    }
+
+    // Page 1 as printed: mostly paper; with the designed black, much less so.
+    const auto white = [&]() {
+        const TRun picture = RunWithoutDisplay("/usr/bin/pdftoppm", {"-r", "30", "-png", "-f", "1", "-l", "1", "-singlefile", "blatt.pdf", "seite1"}, dir.string());
+        EXPECT_EQ(picture.Status, "exited with status 0") << picture.Errors;
+        const QImage page = QImage(QString::fromStdString(File("seite1.png"))).convertToFormat(QImage::Format_RGB32);
+        long long paper = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) paper += qGray(page.pixel(x, y)) > 230;
+        return double(paper) / double(std::max<long long>(1, qint64(page.width()) * page.height()));
+    };
+    const double saved = white();
+    EXPECT_GT(saved, 0.8) << "page 1 mostly white";
+    sheet({"--worksheet-black"});
+    EXPECT_LT(white(), saved - 0.1) << "the designed black, as chosen";
+}
+
+// Every prepared situation opens without a window, as the engine's own does
+// (its PNG the field of the same frames), and --help names it.
+TEST_F(ViewOptionsCommandLine, EveryExampleOpens)
+{
+    const TRun help = Program({"--help"});
+    for (const model::TExample& e : model::Examples()) {
+        const std::string name(e.Name);
+        EXPECT_THAT(help.Output, HasSubstr(name + " (" + e.Title + ")"));
+        const TRun run = Program({"--headless", "--example", name, "--frames", "3", "--csv", "zellen.csv", "--save-setup", "s.json"});
+        ASSERT_EQ(run.Status, "exited with status 0") << name << ": " << run.Errors;
+        model::TSession session;
+        session.Open(*model::ExampleSituation(*model::ExampleNamed(name), model::Untranslated));
+        for (int i = 0; i < 3; ++i) session.Frame();
+        std::ifstream csv(dir / "zellen.csv");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(csv), {}), model::CellsCsv(session.Simulation())) << name;
+        std::ifstream saved(dir / "s.json");
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(saved), {}).find(e.Task), std::string::npos) << "the task kept";
+    }
+    const TRun bad = Program({"--headless", "--example", "nirgends"});
+    EXPECT_EQ(bad.Status, "exited with status 2");
+    EXPECT_THAT(bad.Errors, HasSubstr("--example: „nirgends“ ist keines der Beispiele ein-markt, zwei-ringe"));
+}
+
 TEST_F(ViewOptionsCommandLine, HelpNamesTheOptions)
 {
     const TRun run = Program({"--help"});
-    for (const char* option : {"--show", "land-price", "affordable", "--site-colour", "contrast", "--calm-motion", "--worksheet"})
+    for (const char* option : {"--show", "land-price", "affordable", "--site-colour", "contrast", "--calm-motion", "--worksheet",
+                               "--worksheet-text", "--worksheet-black"})
         EXPECT_THAT(run.Output, HasSubstr(option));
     const TRun bad = Program({"--headless", "--show", "grün"});
     EXPECT_EQ(bad.Status, "exited with status 2");

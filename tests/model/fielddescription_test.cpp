@@ -42,24 +42,26 @@ INSTANTIATE_TEST_SUITE_P(
                          "und Zeile 45 von 88."},
         // The cell's centre (411, 267) lies sqrt(11² + 33²) = 34.8 from the market.
         TDescriptionCase{"OneMarket", {{400, 300}}, {412, 265}, TPointer::CrossHair, ",", 10,
-                         "Auf dem Feld steht ein Markt. 12 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
-                         "im Mittel in der Entfernung t = 34 von ihrem Markt, höchstens bei t = 36. Der höchste "
+                         "Auf dem Feld steht ein Markt. 12 Zellen sind mögliche Nutzungsstandorte; der nächste liegt "
+                         "in der Entfernung t = 32 von seinem Markt, der fernste bei t = 36. Der höchste "
                          "Bodenpreis ist 276. Die Zelle am Fadenkreuz liegt in Spalte 69 von 138 und Zeile 45 von "
                          "88, in der Entfernung t = 35 vom nächsten Markt."},
         TDescriptionCase{"ThreeMarkets", {{200, 150}, {600, 150}, {400, 400}}, {0, 0}, TPointer::Mouse, ".", 10,
-                         "Auf dem Feld stehen 3 Märkte. 50 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
-                         "im Mittel in der Entfernung t = 34.3 von ihrem Markt, höchstens bei t = 36. Der höchste "
+                         "Auf dem Feld stehen 3 Märkte. 50 Zellen sind mögliche Nutzungsstandorte; der nächste liegt "
+                         "in der Entfernung t = 32.7 von seinem Markt, der fernste bei t = 36. Der höchste "
                          "Bodenpreis ist 820. Die Zelle unter dem Mauszeiger liegt in Spalte 1 von 138 und Zeile 1 "
                          "von 88, in der Entfernung t = 246 vom nächsten Markt."},
+        // The three rings' nearest sites at 32, 33 and 33: their mean 32.67 is
+        // rounded to tenths, not cut off.
         TDescriptionCase{"DecimalComma", {{200, 150}, {600, 150}, {400, 400}}, {0, 0}, TPointer::Mouse, ",", 10,
-                         "Auf dem Feld stehen 3 Märkte. 50 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
-                         "im Mittel in der Entfernung t = 34,3 von ihrem Markt, höchstens bei t = 36. Der höchste "
+                         "Auf dem Feld stehen 3 Märkte. 50 Zellen sind mögliche Nutzungsstandorte; der nächste liegt "
+                         "in der Entfernung t = 32,7 von seinem Markt, der fernste bei t = 36. Der höchste "
                          "Bodenpreis ist 820. Die Zelle unter dem Mauszeiger liegt in Spalte 1 von 138 und Zeile 1 "
                          "von 88, in der Entfernung t = 246 vom nächsten Markt."},
-        // The ring's mean distance is 34.67: its tenths are rounded, not cut off.
-        TDescriptionCase{"TenthsRounded", {{600, 150}}, {0, 0}, TPointer::Mouse, ",", 10,
-                         "Auf dem Feld steht ein Markt. 24 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
-                         "im Mittel in der Entfernung t = 34,7 von ihrem Markt, höchstens bei t = 36. Der höchste "
+        // A ring cut by the field's edge: its nearest and farthest sites still whole.
+        TDescriptionCase{"RingAtTheEdge", {{600, 150}}, {0, 0}, TPointer::Mouse, ",", 10,
+                         "Auf dem Feld steht ein Markt. 24 Zellen sind mögliche Nutzungsstandorte; der nächste liegt "
+                         "in der Entfernung t = 34 von seinem Markt, der fernste bei t = 36. Der höchste "
                          "Bodenpreis ist 207. Die Zelle unter dem Mauszeiger liegt in Spalte 1 von 138 und Zeile 1 "
                          "von 88, in der Entfernung t = 615 vom nächsten Markt."},
         // A market at the edge whose ring reaches a single cell; the corner cell's
@@ -75,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "von 88, in der Entfernung t = 496 vom nächsten Markt."},
         // The grid's 88 rows of 6 pixels end above the drawing area's last two rows.
         TDescriptionCase{"BelowTheCells", {{400, 300}}, {10, 529}, TPointer::CrossHair, ",", 10,
-                         "Auf dem Feld steht ein Markt. 12 Zellen sind mögliche Nutzungsstandorte; ihr Ring liegt "
-                         "im Mittel in der Entfernung t = 34 von ihrem Markt, höchstens bei t = 36. Der höchste "
+                         "Auf dem Feld steht ein Markt. 12 Zellen sind mögliche Nutzungsstandorte; der nächste liegt "
+                         "in der Entfernung t = 32 von seinem Markt, der fernste bei t = 36. Der höchste "
                          "Bodenpreis ist 276. Das Fadenkreuz steht außerhalb der Zellen."}),
     [](const testing::TestParamInfo<TDescriptionCase>& info) { return info.param.Name; });
 

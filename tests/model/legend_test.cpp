@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -152,6 +154,23 @@ TEST(Legend, TheLandPriceMarksFollowMp)
         EXPECT_EQ(legend.Scale->High, 100 * c.Mp);
         EXPECT_NEAR(ScaleFraction(*legend.Scale, 10), 1 / std::log10(100.0 * c.Mp), 1e-12);
     }
+}
+
+// The land price the field has at its highest, beside the formula's value at
+// the market (100 · mp), which no cell reaches; none without a market.
+TEST(Legend, NamesTheHighestLandPricePresent)
+{
+    TSimulation s;
+    s.Frame();
+    EXPECT_EQ(Legend(s).HighestLandPrice, std::nullopt);
+    s.CreateMarketAt(400, 260);
+    s.SetViewOptions({TFieldView::LandPrice, TSiteColour::Yellow});
+    s.Frame();
+    int32_t highest = INT32_MIN;
+    for (const TCell& c : s.Grid().All()) highest = std::max(highest, c.BodenPreis);
+    const TLegend legend = Legend(s);
+    EXPECT_EQ(legend.HighestLandPrice, highest);
+    EXPECT_LT(highest, legend.Scale->AtMarket) << "no cell lies at t = 0";
 }
 
 // The colours over the display: the usable sites in their colour while shown,

@@ -75,7 +75,7 @@ TEST(Sweep, SlicesJoinedAreTheWhole)
 TEST(Sweep, TheTableNamesTheBarsAndFigures)
 {
     EXPECT_EQ(FiguresTableHeader(), "ScrollBar1,SB_BetrGr,SB_TransKostAbh,SB_KundSens,SB_Gewinn,Sb_MaxPr,Sb_PreisAb,"
-                                    "markets,usable_sites,ring_radius_mean,ring_radius_max,affordable_cells,"
+                                    "markets,usable_sites,ring_radius_inner,ring_radius_outer,affordable_cells,"
                                     "affordable_share,max_land_price,mean_bid_price\n");
     EXPECT_EQ(FiguresTableRow(TControls::Designed(), {1, 2, 3.25, 4, 5, 0.5, 7, -8}),
               "60,60,50,20,10,500,6,1,2,3.25,4,5,0.5,7,-8\n");

@@ -50,6 +50,14 @@
 
 namespace {
 
+model::TSituation Situation(const model::TSetup& setup, const model::TMeasurements& rows)
+{
+    model::TSituation situation;
+    situation.Setup = setup;
+    situation.Measurements = rows;
+    return situation;
+}
+
 constexpr int32_t GraphWidth = 132;
 const char* const GraphFiles[] = {"Graph.bmp", "Graph2.bmp", "Graph3.bmp"};
 
@@ -172,11 +180,11 @@ int main(int argc, char** argv)
             if (!(in >> name)) bad();
             std::ofstream(outDir + "/" + name + ".cells.csv", std::ios::binary) << model::CellsCsv(simulation);
             std::ofstream(outDir + "/" + name + ".curves.csv", std::ios::binary) << model::CurvesCsv(simulation);
-            std::ofstream(outDir + "/" + name + ".rows.csv", std::ios::binary) << model::MeasurementsCsv(rows);
+            std::ofstream(outDir + "/" + name + ".rows.csv", std::ios::binary) << model::MeasurementsCsv(rows, model::TCsvStyle::Commas); // the page in German
         } else if (action == "setup") {
             std::string name;
             if (!(in >> name)) bad();
-            std::ofstream(outDir + "/" + name + ".json", std::ios::binary) << model::WriteSituation({simulation.Setup(), rows});
+            std::ofstream(outDir + "/" + name + ".json", std::ios::binary) << model::WriteSituation(Situation(simulation.Setup(), rows));
         } else if (action == "record") {
             rows.push_back({frameControls, model::FieldFigures(simulation)});
         } else if (action == "unrecord") {

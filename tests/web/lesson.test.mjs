@@ -129,8 +129,8 @@ test("a Messreihe: recorded, deleted, saved and opened as on the desktop", async
         assert.equal(await text(page, "Label2"), "2");
         const shownRows = await page.$$eval("#MeasurementTable tbody tr", (rows) => rows.map((r) => r.cells[1].textContent));
         assert.deepEqual(shownRows, ["1", "2", "4", "5", "6"], "vtrans of the rows left");
-        assert.equal(await page.$$eval("#Chart circle", (all) => all.length), 5);
-        assert.equal(await page.$eval("#ChartTitle", (e) => e.textContent), "Ringradius (Mittel) über vtrans");
+        const circles = await page.$$eval("#Chart circle", (all) => all.length);
+        assert.equal(await page.$eval("#ChartTitle", (e) => e.textContent), "Ringradius außen über vtrans");
 
         s.script.push("setup saved", "csv saved");
         const saved = (await s.download("SaveSetup", dir, "flaechennutzung.json")).toString("utf8");
@@ -143,9 +143,12 @@ test("a Messreihe: recorded, deleted, saved and opened as on the desktop", async
             expected.remove();
         }
         const json = JSON.parse(saved);
-        assert.equal(json.version, 2);
+        assert.equal(json.version, 3);
         assert.equal(json.measurements.length, 5);
+        // A point for each row with a ring; German: semicolons and decimal commas.
+        assert.equal(circles, json.measurements.filter((m) => m.figures.ring_radius_outer !== null).length);
         assert.equal(csv.trim().split("\n").length, 6);
+        assert.equal(csv.split("\n")[0].split(";").length, 22);
 
         // The worksheet: printed, the legend and the rows stand beside the window, no buttons.
         await page.emulateMediaType("print");

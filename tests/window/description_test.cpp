@@ -48,8 +48,8 @@ TEST_F(DescriptionTest, TellsTheFieldAfterEachChangeOfTheMarketsAndOnF2)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Field().startsWith(QLatin1String("There are 3 markets")); }));
     // The cell (66, 66) has its centre at (399, 399), sqrt(2) from the last market.
     const std::string three =
-        "There are 3 markets on the field. 50 cells are possible sites of the use; their ring lies at a mean "
-        "distance t = 34.3 from their market, at most at t = 36. The highest land price is 820. The cell under the "
+        "There are 3 markets on the field. 50 cells are possible sites of the use; the nearest lies at distance "
+        "t = 32.7 from its market, the farthest at t = 36. The highest land price is 820. The cell under the "
         "mouse pointer lies in column 67 of 138 and row 67 of 88, at the distance t = 1 from the nearest market.";
     EXPECT_EQ(Field().toStdString(), three);
 

@@ -2,6 +2,7 @@
 // drawing area's context menu, Qt's file dialogs, one message for a bad file.
 #include "window_fixture.h"
 
+#include "examples.h"
 #include "export.h"
 #include "imagecontrol.h"
 #include "linkactions.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +54,8 @@ public:
     QString Filter;    // chosen in a file dialog, when set
     QString MenuEntry; // chosen in a context menu
     bool Replace = true; // the answer to "replace the file?"
+    QString Task;        // typed into the worksheet's dialog
+    bool SaveInk = true; // ticked there
     QStringList Messages;
     QList<QImage> Pictures; // the messages' pictures (the link's QR code)
     int FileDialogs = 0;
@@ -83,6 +87,11 @@ private:
             name->setText(File);
             // Queued: whatever the dialog opens in turn is answered by the next tick.
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* sheet = qobject_cast<QDialog*>(modal);
+                   sheet && sheet->isVisible() && sheet->objectName() == QLatin1String("WorksheetDialog")) {
+            sheet->findChild<QPlainTextEdit*>(QStringLiteral("WorksheetTask"))->setPlainText(Task);
+            sheet->findChild<QCheckBox*>(QStringLiteral("WorksheetSaveInk"))->setChecked(SaveInk);
+            QMetaObject::invokeMethod(sheet, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
             Messages << box->text();
             if (!box->iconPixmap().isNull()) Pictures << box->iconPixmap().toImage();
@@ -372,14 +381,21 @@ TEST_F(LessonTest, ARecordedSeriesGoesThroughTheSetupFileAndTheCsv)
     EXPECT_EQ(table->item(2, 1)->text(), "3") << "vtrans as its label shows it";
     auto* chart = Rows()->findChild<QChartView*>(QStringLiteral("Chart"))->chart();
     auto* points = qobject_cast<QXYSeries*>(chart->series().last());
-    ASSERT_EQ(points->count(), 6);
-    EXPECT_EQ(points->at(0), QPointF(1, plate->Session().Measurements()[0].Figures.RingRadiusMean));
+    // A point for each row with a ring: the outer radius over vtrans.
+    const auto ringed = [&] {
+        qsizetype n = 0;
+        for (const model::TMeasurement& row : plate->Session().Measurements()) n += row.Figures.RingRadiusOuter.has_value();
+        return n;
+    };
+    ASSERT_GT(ringed(), 3);
+    ASSERT_EQ(points->count(), ringed());
+    EXPECT_EQ(points->at(0), QPointF(1, *plate->Session().Measurements()[0].Figures.RingRadiusOuter));
 
     table->selectRow(5);
     QTest::mouseClick(Rows()->findChild<QPushButton*>(QStringLiteral("DeleteRows")), Qt::LeftButton);
     ASSERT_EQ(plate->Session().Measurements().size(), 5u);
     EXPECT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(points->count(), 5);
+    EXPECT_EQ(points->count(), ringed());
     const model::TSituation recorded = plate->Session().Situation();
 
     user.File = dir.filePath(QStringLiteral("reihe.csv"));
@@ -387,7 +403,26 @@ TEST_F(LessonTest, ARecordedSeriesGoesThroughTheSetupFileAndTheCsv)
     Keys(Qt::Key_D);
     QFile csv(dir.filePath(QStringLiteral("reihe.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll().toStdString(), model::MeasurementsCsv(recorded.Measurements));
+    // German: semicolons and decimal commas. A reader that splits at ";" gets
+    // every column, and each value reads back with its comma as the point.
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    const QStringList header = lines[0].split(QLatin1Char(';'));
+    ASSERT_EQ(header.size(), qsizetype(model::MeasurementColumnCount));
+    for (qsizetype r = 1; r < lines.size(); ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char(';'));
+        ASSERT_EQ(fields.size(), header.size()) << lines[r].toStdString();
+        for (size_t c = 0; c < model::MeasurementColumnCount; ++c) {
+            const std::optional<double> value = model::MeasurementValue(recorded.Measurements[size_t(r - 1)], c);
+            if (!value) {
+                EXPECT_TRUE(fields[qsizetype(c)].isEmpty());
+                continue;
+            }
+            bool ok = false;
+            EXPECT_EQ(QLocale(QLocale::German).toDouble(fields[qsizetype(c)], &ok), *value) << header[qsizetype(c)].toStdString();
+            EXPECT_TRUE(ok) << fields[qsizetype(c)].toStdString();
+        }
+    }
 
     user.File = dir.filePath(QStringLiteral("reihe.json"));
     user.Filter.clear();
@@ -459,6 +494,26 @@ TEST_F(LessonTest, ALinkOpensToTheSameSituation)
     EXPECT_EQ(plate->Session().Situation(), linked);
     EXPECT_EQ(Control<QLabel>("Label2")->text(), "2");
     EXPECT_EQ(OpenSituationLink(link), linked) << "the link as the command line opens it";
+}
+
+// The "Beispiele" submenu: each entry opens its prepared situation as the
+// engine has it, with its task for the worksheet.
+TEST_F(FileActionsTest, EveryExampleOpensFromTheMenu)
+{
+    auto* menu = plate->findChild<QMenu*>(QStringLiteral("Examples"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), QStringLiteral("Beispiele"));
+    ASSERT_EQ(menu->actions().size(), qsizetype(model::ExampleCount));
+    for (size_t i = 0; i < model::ExampleCount; ++i) {
+        QAction* entry = menu->actions()[qsizetype(i)];
+        EXPECT_EQ(entry->text(), QString::fromUtf8(model::Examples()[i].Title));
+        entry->trigger();
+        const auto expected = model::ExampleSituation(i, model::Untranslated, plate->Session().Simulation().Area());
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(plate->Session().Situation().Setup, expected->Setup) << model::Examples()[i].Name;
+        EXPECT_EQ(plate->Session().WorksheetTask(), model::Examples()[i].Task);
+    }
+    EXPECT_EQ(Control<QScrollBar>("SB_Tempo")->value(), 20) << "the last one's Tempo";
 }
 
 // "Arbeitsblatt exportieren…" from the context menu: one page of PDF that

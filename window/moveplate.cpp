@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -79,9 +80,11 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     files_ = new TFileActions(this, session_, *cycle_, open, [this] { return client_->grab().toImage(); });
     links_ = new TLinkActions(this, session_, *cycle_, open);
     measurements_ = new TMeasurementWindow(session_, this, [this](const QString& text) { Inform(text); });
-    files_->AddMenuGroup({links_->CopyAction(), links_->OpenAction()});
+    files_->AddToMenu(model::TActionId::CopyLink, links_->CopyAction());
+    files_->AddToMenu(model::TActionId::OpenLink, links_->OpenAction());
     files_->SetRecordedRows([this] { return WorksheetRows(session_.Measurements()); });
-    files_->AddMenuGroup({measurements_->RecordAction(), measurements_->ShowAction()});
+    files_->AddToMenu(model::TActionId::Record, measurements_->RecordAction());
+    files_->AddToMenu(model::TActionId::ShowMeasurements, measurements_->ShowAction());
     readout_ = new TReadoutLine(controls_->Image(TControlId::ImagePaint), controls_->Label(TControlId::Label_Readout),
                                 session_, this);
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
@@ -93,7 +96,7 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     CreateKeys();
     // Beside the designed window: the "Ansicht" menu with its keys, and typed values.
     views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
-    files_->AddSubmenu(views_->Menu());
+    files_->AddToMenu(model::TActionId::View, views_->Menu()->menuAction());
     connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
     valueEditors_ = new TValueEditors(*controls_, client_);
     describer_ = new TFieldDescriber(this, controls_->Image(TControlId::ImagePaint), session_);
@@ -195,6 +198,7 @@ void TMovePlate::CreateKeys()
     for (const model::TControlDesign& c : model::ControlTable()) {
         if (c.Key.empty()) continue;
         auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(c.Name.data(), static_cast<qsizetype>(c.Name.size())));
         a->setShortcut(QKeySequence(QString::fromLatin1(c.Key.data(), static_cast<qsizetype>(c.Key.size()))));
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, c] { Run(c.Command); });
@@ -354,6 +358,11 @@ void TMovePlate::Run(TCommand command)
     case TCommand::ResetParameters: ShowAllControls(); break;
     case TCommand::Step:
     case TCommand::ReverseAttraction:
+    case TCommand::ShowDesigned:
+    case TCommand::ShowLandPrice:
+    case TCommand::ShowAffordable:
+    case TCommand::ToggleContrastSites:
+    case TCommand::ToggleCalmMotion:
     case TCommand::None: break;
     }
     cycle_->Wake();

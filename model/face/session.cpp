@@ -46,6 +46,13 @@ void TSession::ResetParameters()
     for (size_t i = 0; i < ScrollBarCount; ++i) SetPosition(static_cast<TScrollBarId>(i), ScrollBarDesigns[i].Position);
 }
 
+void TSession::ShowField(TFieldView view)
+{
+    TViewOptions o = simulation_.ViewOptions();
+    o.View = view;
+    simulation_.SetViewOptions(o);
+}
+
 void TSession::Run(TCommand command)
 {
     switch (command) {
@@ -56,6 +63,16 @@ void TSession::Run(TCommand command)
     case TCommand::ReverseAttraction: ReverseAttraction(); break;
     case TCommand::ToggleMotion: ToggleMotion(); break;
     case TCommand::ResetParameters: ResetParameters(); break;
+    case TCommand::ShowDesigned: ShowField(TFieldView::Designed); break;
+    case TCommand::ShowLandPrice: ShowField(TFieldView::LandPrice); break;
+    case TCommand::ShowAffordable: ShowField(TFieldView::Affordable); break;
+    case TCommand::ToggleContrastSites: {
+        TViewOptions o = simulation_.ViewOptions();
+        o.Sites = o.Sites == TSiteColour::Contrast ? TSiteColour::Yellow : TSiteColour::Contrast;
+        simulation_.SetViewOptions(o);
+        break;
+    }
+    case TCommand::ToggleCalmMotion: simulation_.SetCalmMotion(!simulation_.CalmMotion()); break;
     }
 }
 

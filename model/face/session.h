@@ -47,7 +47,9 @@ public:
     // The seven scroll bars of the model back to their designed positions, as
     // if moved there.
     void ResetParameters();
-    // A button, check box or key of the control table.
+    // What the field shows (the "Ansicht"'s displays).
+    void ShowField(TFieldView view);
+    // A button, check box or key of the control table, or an entry of the action table.
     void Run(TCommand command);
 
     // The pointer over the drawing area, in its own pixels, and a click there.

@@ -344,26 +344,18 @@ void TMovePlate::ShowTempo()
 // ---------------------------------------------------------------------------
 // Handlers.
 
+// The controls show again what the command changed.
 void TMovePlate::Run(TCommand command)
 {
-    session_.Run(command);
-    switch (command) {
-    case TCommand::TogglePause: ShowPause(); break;
-    case TCommand::ClearMarkets:
+    using enum model::TChange;
+    const model::TChanges changes = session_.Run(command);
+    if (changes.Has(Pause)) ShowPause();
+    if (changes.Has(Positions)) ShowAllControls();
+    else if (changes.Has(Ticks)) ShowTicks();
+    if (changes.Has(Markets)) {
         ShowMarketCount();
         describer_->MarketsChanged();
         ShowGraphs();
-        break;
-    case TCommand::ToggleMotion: ShowTicks(); break;
-    case TCommand::ResetParameters: ShowAllControls(); break;
-    case TCommand::Step:
-    case TCommand::ReverseAttraction:
-    case TCommand::ShowDesigned:
-    case TCommand::ShowLandPrice:
-    case TCommand::ShowAffordable:
-    case TCommand::ToggleContrastSites:
-    case TCommand::ToggleCalmMotion:
-    case TCommand::None: break;
     }
     cycle_->Wake();
     emit SessionChanged();

@@ -1,20 +1,21 @@
 // Every menu entry, button and key of the front ends beyond the designed
 // window's controls (controltable.h), as data: its name, caption, keys,
 // whether it is ticked, and where it appears. The window builds its menus and
-// keys from this table (window/actions.cpp), the page its buttons, menus and
-// keys (fl_actions, web/actions.js), and the help its list of keys (help.cpp);
-// none of them keeps a list of its own.
+// keys from this table (window/actions.cpp), the page its buttons and menus
+// (the "actions" of fl_controls, web/actions.js), and the help its list of
+// keys (help.cpp); none of them keeps a list of entries of its own.
 //
 // Adding an action:
 // 1. its id in TActionId, and its row in actiontable.cpp at the same place:
 //    the caption marked with QT_TRANSLATE_NOOP in its context, its keys as Qt
 //    writes them ("Ctrl+S", "F1", "Delete"), and each place it appears in with
 //    its section there (a menu draws a line between two sections);
-// 2. what it does: a row that runs a session command (Runs) needs nothing
-//    more; the others a handler in each front end that shows it, the window's
-//    TActions::Handle and the page's handlers (web/main.js gathers them);
+// 2. what it does: in the window, a slot connected to its QAction (NewAction)
+//    in the class that owns what it does; in the page, its handler among the
+//    actions that web/main.js gathers, and its key where the module that owns
+//    it listens for keys;
 // 3. the English caption: update_translations, then translations/*.ts.
-// The tests fail for a row that no front end handles, a key taken twice in a
+// The tests fail for a row that a front end lacks, a key taken twice in a
 // front end, and an entry, button or key that a front end shows without a row.
 #pragma once
 

@@ -13,6 +13,7 @@
 //   typed values), which both give the message of the last problem.
 // Every text is UTF-8 in an allocation of its own, which the page frees once
 // it has read it (engine.js).
+#include "actiontable.h"
 #include "controlsjson.h"
 #include "page.h"
 #include "shown.h"
@@ -91,8 +92,13 @@ const char* LastProblem() { return Held(Page().Problem); }
 
 extern "C" {
 
-// The control table, worded through Module.translate.
+// The control table and the action table, worded through Module.translate.
 const char* fl_controls() { return Held(ControlsJson(PageTranslate)); }
+// An action's caption as the page shows it at a frame rate (0: unpaced).
+const char* fl_action_caption(int action, int frameRate)
+{
+    return Held(model::ActionCaption(static_cast<model::TActionId>(action), model::TFrontEnd::Page, frameRate, PageTranslate));
+}
 
 // The simulation's scroll bars and check boxes, by their index in the model.
 int fl_position(int bar) { return Simulation().Position(static_cast<TScrollBarId>(bar)); }
@@ -117,7 +123,8 @@ int fl_frame_rate(int position) { return model::FrameRateAt(position); }
 int fl_frame_rate_position(int rate) { return model::FrameRatePosition(rate); }
 
 // A button, check box or key of the table.
-void fl_run(int command) { Page().Session.Run(static_cast<model::TCommand>(command)); }
+// What it changed: the bits of the table's "changes".
+int fl_run(int command) { return Page().Session.Run(static_cast<model::TCommand>(command)).Bits(); }
 int fl_paused() { return Page().Session.Paused(); }
 
 // The pointer over the drawing area and a click there; the keyboard's

@@ -48,22 +48,20 @@ export function startControls({ engine, table, control, cycle, changed, after })
         }
     }
 
-    // After a command or a whole new session (no command): everything it may have changed.
-    function refresh(command) {
-        const whole = command === undefined;
-        showPause();
-        showTicks();
-        showCount(command === commands.ClearMarkets || whole);
-        if (whole || command === commands.ResetParameters) showBars();
-        if (command === commands.ClearMarkets || whole) after.marketsChanged();
-        if (whole) after.rowsChanged();
+    // After a command, what it changed (the bits of table.changes); after a
+    // whole new session, everything.
+    function refresh(changes) {
+        const has = (name) => (changes & table.changes[name]) !== 0;
+        if (has("Pause")) showPause();
+        if (has("Ticks")) showTicks();
+        showCount(has("Markets"));
+        if (has("Positions")) showBars();
+        if (has("Markets")) after.marketsChanged();
+        if (has("Measurements")) after.rowsChanged();
         after.shown();
         changed();
     }
-    function run(command) {
-        engine.call("run", command);
-        refresh(command);
-    }
+    const run = (command) => refresh(engine.call("run", command));
 
     // The scroll bars: an arrow steps by 1, Page Up and Down by the bar's page.
     for (const c of rows.filter((r) => r.kind === "ScrollBar")) {
@@ -120,7 +118,7 @@ export function startControls({ engine, table, control, cycle, changed, after })
     return {
         run,
         // A whole new session: a setup or a link opened.
-        opened: () => refresh(),
+        opened: () => refresh(table.changes.All),
         showBars,
         showCount,
         // The table's keys named for assistive technology.

@@ -1,6 +1,8 @@
 #include "controlsjson.h"
 
+#include "actiontable.h"
 #include "controltable.h"
+#include "session.h"
 
 #include <cstdio>
 #include <string_view>
@@ -126,6 +128,63 @@ void Control(std::string& out, const TControlDesign& c, const model::TTranslate&
     if (c.Names) o.Text("names", NameOf(*c.Names));
 }
 
+const char* ActionKindName(model::TActionKind kind)
+{
+    switch (kind) {
+    case model::TActionKind::Plain: return "plain";
+    case model::TActionKind::Toggle: return "toggle";
+    case model::TActionKind::Choice: return "choice";
+    case model::TActionKind::Submenu: return "submenu";
+    }
+    return "plain";
+}
+
+// The page's places by the names its builder uses.
+const char* PageplaceName(model::TPlace place)
+{
+    switch (place) {
+    case model::TPlace::PageButtons: return "buttons";
+    case model::TPlace::PageMenu: return "menu";
+    case model::TPlace::PageView: return "view";
+    case model::TPlace::PageRows: return "rows";
+    case model::TPlace::PageKeys: return "keys";
+    default: return nullptr;
+    }
+}
+
+// An action that the page shows: its caption in the page's words, its keys,
+// and each of the page's places with its section there.
+void Action(std::string& out, const model::TActionDesign& a, const model::TTranslate& wording)
+{
+    TObject o(out);
+    o.Text("name", a.Name);
+    o.Number("id", static_cast<long long>(a.Id));
+    o.Text("kind", ActionKindName(a.Kind));
+    const std::string caption = model::ActionCaption(a.Id, model::TFrontEnd::Page, 0, wording);
+    if (!caption.empty() && a.Id != model::TActionId::Calm) o.Text("caption", caption);
+    else if (a.Caption.Text) o.Text("caption", wording(a.Caption.Context, a.Caption.Text));
+    if (a.Description.Text) o.Text("description", wording(a.Description.Context, a.Description.Text));
+    std::string& keys = o.Key("keys");
+    keys += '[';
+    for (std::string_view key : a.Keys)
+        if (!key.empty()) {
+            if (keys.back() != '[') keys += ',';
+            Quoted(keys, key);
+        }
+    keys += ']';
+    if (a.Command != model::TCommand::None) o.Number("command", static_cast<long long>(a.Command));
+    std::string& places = o.Key("places");
+    places += '{';
+    for (size_t i = 0; i < a.PlacesUsed; ++i) {
+        const char* name = PageplaceName(a.Places[i].Place);
+        if (!name) continue;
+        if (places.back() != '{') places += ',';
+        Quoted(places, name);
+        places += ':' + std::to_string(a.Places[i].Section);
+    }
+    places += '}';
+}
+
 void Root(std::string& out, const model::TTranslate& wording)
 {
     TObject root(out);
@@ -143,6 +202,25 @@ void Root(std::string& out, const model::TTranslate& wording)
                 R"(,"ClearMarkets":)" + std::to_string(static_cast<int>(model::TCommand::ClearMarkets)) +
                 R"(,"ReverseAttraction":)" + std::to_string(static_cast<int>(model::TCommand::ReverseAttraction)) +
                 R"(,"ResetParameters":)" + std::to_string(static_cast<int>(model::TCommand::ResetParameters)) + "}";
+    // What a command changed, by name: the bits that fl_run returns.
+    {
+        using enum model::TChange;
+        std::string& changes = root.Key("changes");
+        TObject bits(changes);
+        for (const auto& [name, change] : {std::pair{"Pause", Pause}, {"Positions", Positions}, {"Ticks", Ticks},
+                                           {"Markets", Markets}, {"Measurements", Measurements}, {"View", View},
+                                           {"Field", Field}})
+            bits.Number(name, model::TChanges(change).Bits());
+        bits.Number("All", model::AllChanges);
+    }
+    std::string& actions = root.Key("actions");
+    actions += '[';
+    for (const model::TActionDesign& a : model::ActionTable()) {
+        if (!a.InPage()) continue;
+        if (actions.back() != '[') actions += ',';
+        Action(actions, a, wording);
+    }
+    actions += ']';
     std::string& list = root.Key("controls");
     list += '[';
     bool first = true;

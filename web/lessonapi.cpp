@@ -116,6 +116,9 @@ const char* fl_link_length_problem(double length)
                                    PageTranslate));
 }
 
+// Whether an address carries a situation, which the page opens then.
+int fl_holds_situation(const char* address) { return model::HoldsSituation(address); }
+
 // The compressed bytes of a link: their count, fl_link_payload() holds them;
 // -1 when the link holds none (fl_link_problem says why).
 int fl_read_link(const char* link)

@@ -99,7 +99,7 @@ export function startLink(engine, opened, rowsOpened, touch) {
     // that settles when it has been opened or refused.
     function openAddress() {
         const fragment = location.hash;
-        if (!/[#&]s=/.test(fragment) || fragment === lastOpened) return Promise.resolve();
+        if (!engine.call("holds_situation", location.href) || fragment === lastOpened) return Promise.resolve();
         lastOpened = fragment;
         const address = location.href;
         const tooLong = engine.text("link_length_problem", address.length);

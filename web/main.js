@@ -3,6 +3,7 @@
 // the offline cache and the first frame.
 // (Written without async and await, which the translation tools cannot read.)
 import FlaecheModule from "./flaechennutzung.js";
+import { buildActions, wordActions } from "./actions.js";
 import { startControls } from "./controls.js";
 import { byId } from "./dom.js";
 import { engineOf } from "./engine.js";
@@ -42,6 +43,7 @@ function start(engine) {
     let table = readTable();
     const currentTable = () => table;
     const built = buildControls(table, byId("client"));
+    buildActions(table);
     const control = built.control;
 
     // What the canvases show, and what follows the cells after the model ran frames.
@@ -76,6 +78,7 @@ function start(engine) {
     });
     const view = startView({
         engine, panels, legend, changed, rate: () => cycle.rate,
+        calm: () => table.actions.find((a) => a.name === "Calm").id,
         resetParameters: () => controls.run(table.commands.ResetParameters),
         printRows: measurements.printRows,
     });
@@ -104,6 +107,7 @@ function start(engine) {
     const choice = byId("Language");
     function words() {
         wordPage();
+        wordActions(table);
         wordControls(table, built);
         wordPointer(touch.matches);
         fineSteps.words(table);

@@ -1,48 +1,12 @@
-// The page's own texts beside the control table's, in the page's language:
-// the title, the buttons and menus below the designed window, the panels,
-// the help's frame and the labels of the choices.
+// The page's own texts beside the control table's and the action table's
+// (actions.js), in the page's language: the title, the panels, the help's
+// frame and the labels of the choices.
 import { byId } from "./dom.js";
 import { qsTranslate } from "./words.js";
 
 export function wordPage() {
     document.title = qsTranslate("TMovePlate", "Städtisches Flächennutzungsmodell");
     byId("Title").textContent = document.title;
-    const own = {
-        SaveSetup: qsTranslate("TWeb", "Setup speichern"),
-        OpenSetup: qsTranslate("TWeb", "Setup öffnen …"),
-        ExportPicture: qsTranslate("TWeb", "Zeichenfläche als PNG"),
-        ExportWindow: qsTranslate("TWeb", "Ganzes Fenster als PNG"),
-        ExportCells: qsTranslate("TWeb", "Zellen als CSV"),
-        ExportCurves: qsTranslate("TWeb", "Graphenkurven als CSV"),
-        Record: qsTranslate("TMeasurementWindow", "Messwert aufnehmen"),
-        ShowMeasurements: qsTranslate("TMeasurementWindow", "Messreihe…"),
-        CopyLink: qsTranslate("TLinkActions", "Link kopieren"),
-    };
-    for (const [id, caption] of Object.entries(own)) {
-        byId(id).textContent = caption;
-        byId(`Menu_${id}`).textContent = caption;
-    }
-    const measurementsCsv = qsTranslate("TWeb", "Messreihe als CSV");
-    byId("Menu_ExportMeasurements").textContent = measurementsCsv;
-    byId("ExportMeasurementsPanel").textContent = measurementsCsv;
-    const viewName = qsTranslate("TViewActions", "Ansicht");
-    byId("ViewButton").textContent = `${viewName} ▾`;
-    byId("Menu_ViewMenu").textContent = `${viewName} …`;
-    byId("ViewMenu").setAttribute("aria-label", viewName);
-    const reset = qsTranslate("TViewActions", "Startwerte der Schieberegler");
-    byId("ResetParameters").textContent = reset;
-    const viewEntries = {
-        Legend: qsTranslate("TViewActions", "Legende"),
-        Help: qsTranslate("TViewActions", "Hilfe"),
-        ViewDesigned: qsTranslate("TViewActions", "Anzeigen wie entworfen"),
-        ViewLandPrice: qsTranslate("TViewActions", "Bodenpreis anzeigen"),
-        ViewAffordable: qsTranslate("TViewActions", "Bezahlbare Zone anzeigen (Bid-Preis ≥ Bodenpreis)"),
-        Contrast: qsTranslate("TViewActions", "Nutzungsstandorte in Kontrastfarbe (Cyan)"),
-        Calm: qsTranslate("TViewActions", "Ruhige Bewegung"),
-        ResetParameters: reset,
-        PrintWorksheet: qsTranslate("TWeb", "Arbeitsblatt drucken …"),
-    };
-    for (const [id, caption] of Object.entries(viewEntries)) byId(`View_${id}`).textContent = caption;
     byId("LegendTitle").textContent = qsTranslate("TLegendWindow", "Legende");
     byId("MeasurementsTitle").textContent = qsTranslate("TMeasurementWindow", "Messreihe");
     byId("HelpTitle").textContent = qsTranslate("THelpWindow", "Hilfe");
@@ -51,8 +15,6 @@ export function wordPage() {
     const close = qsTranslate("TWeb", "Schließen");
     for (const id of ["LegendClose", "MeasurementsClose", "HelpClose"]) byId(id).textContent = close;
     byId("MeasurementTable").setAttribute("aria-label", qsTranslate("TMeasurementWindow", "Messwerte"));
-    byId("DeleteRows").textContent = qsTranslate("TMeasurementWindow", "Zeilen löschen");
-    byId("DeleteRows").title = qsTranslate("TMeasurementWindow", "Löscht die ausgewählten Zeilen (Entf).");
     byId("ChartXLabel").textContent = qsTranslate("TMeasurementWindow", "x:");
     byId("ChartYLabel").textContent = qsTranslate("TMeasurementWindow", "y:");
     byId("ChartX").title = qsTranslate("TMeasurementWindow", "Die Spalte, die das Diagramm nach rechts aufträgt.");

@@ -4,13 +4,13 @@
 // browser's print). All of it through the session.
 import { byId } from "./dom.js";
 import { ignored, plain, withCtrl } from "./keys.js";
-import { formatText, qsTranslate } from "./words.js";
 
 // engine: the C API (engine.js); panels (panels.js); legend (legend.js);
-// rate(): the frames per second now; changed(): what follows a change of the
-// view; resetParameters(): the start values; printRows(): the Messreihe
-// filled for printing, whether it has rows.
-export function startView({ engine, panels, legend, rate, changed, resetParameters, printRows }) {
+// rate(): the frames per second now; calm(): the action table's id of calm
+// motion; changed(): what follows a change of the view; resetParameters():
+// the start values; printRows(): the Messreihe filled for printing, whether
+// it has rows.
+export function startView({ engine, panels, legend, rate, calm, changed, resetParameters, printRows }) {
     // The help: the engine's text, in a dialog that Escape closes.
     const help = byId("Help");
     function showHelp() {
@@ -59,10 +59,7 @@ export function startView({ engine, panels, legend, rate, changed, resetParamete
         const checked = { Legend: !legend.panel.hidden, ViewDesigned: view === 0, ViewLandPrice: view === 1,
                           ViewAffordable: view === 2, Contrast: engine.call("site_colour") === 1, Calm: engine.call("calm_motion") === 1 };
         for (const [id, on] of Object.entries(checked)) byId(`View_${id}`).setAttribute("aria-checked", String(on));
-        const speed = engine.call("calm_speed");
-        byId("View_Calm").textContent = rate() === 0
-            ? formatText(qsTranslate("TViewActions", "Ruhige Bewegung (%1 Pixel pro Bild)"), speed)
-            : formatText(qsTranslate("TViewActions", "Ruhige Bewegung (%1 Pixel pro Bild, bei Tempo %2: %3 Pixel pro s)"), speed, rate(), speed * rate());
+        byId("View_Calm").textContent = engine.text("action_caption", calm(), rate());
     }
 
     document.addEventListener("keydown", (event) => {

@@ -1,5 +1,6 @@
 #include "examplesmenu.h"
 
+#include "actions.h"
 #include "examples.h"
 #include "translation.h"
 
@@ -9,8 +10,8 @@
 QMenu* ExamplesMenu(QWidget* window, const model::TDrawingArea& area,
                     std::function<void(const model::TSituation&, const QString& name)> open)
 {
-    auto* menu = new QMenu(QCoreApplication::translate("TExamples", "Beispiele"), window);
-    menu->setObjectName(QStringLiteral("Examples"));
+    auto* menu = new QMenu(ActionText(model::TActionId::Examples), window);
+    menu->setObjectName(QString::fromLatin1(model::Action(model::TActionId::Examples).ObjectName().data()));
     const auto& examples = model::Examples();
     for (size_t i = 0; i < examples.size(); ++i) {
         const QString title = QCoreApplication::translate("TExamples", examples[i].Title);

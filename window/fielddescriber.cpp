@@ -1,5 +1,6 @@
 #include "fielddescriber.h"
 
+#include "actions.h"
 #include "fielddescription.h"
 #include "imagecontrol.h"
 #include "translation.h"
@@ -11,11 +12,7 @@
 TFieldDescriber::TFieldDescriber(QWidget* window, TImageControl* area, const model::TSession& session)
     : QObject(window), area_(area), session_(session)
 {
-    auto* describe = new QAction(window);
-    describe->setShortcut(QKeySequence(Qt::Key_F2));
-    describe->setShortcutContext(Qt::WindowShortcut);
-    connect(describe, &QAction::triggered, this, &TFieldDescriber::Describe);
-    window->addAction(describe);
+    connect(NewAction(model::TActionId::Describe, window), &QAction::triggered, this, &TFieldDescriber::Describe);
     Describe();
 }
 

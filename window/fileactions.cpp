@@ -1,5 +1,7 @@
 #include "fileactions.h"
 
+#include "actions.h"
+
 #include "export.h"
 #include "framecycle.h"
 #include "linkfile.h"
@@ -64,19 +66,17 @@ TFileActions::TFileActions(QWidget* window, model::TSession& session, TFrameCycl
     : QObject(window), window_(window), session_(session), cycle_(cycle), open_(std::move(open)),
       wholeWindow_(std::move(wholeWindow))
 {
-    auto action = [this](const QString& text, const QKeySequence& keys, void (TFileActions::*slot)()) {
-        auto* a = new QAction(text, window_);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
+    const auto action = [this](model::TActionId id, void (TFileActions::*slot)()) {
+        QAction* a = NewAction(id, window_);
         connect(a, &QAction::triggered, this, slot);
-        window_->addAction(a);
-        return a;
+        AddToMenu(id, a);
     };
-    saveSetup_ = action(tr("Setup speichern…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TFileActions::SaveSetup);
-    openSetup_ = action(tr("Setup öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TFileActions::OpenSetup);
-    exportPicture_ = action(tr("Bild exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_E), &TFileActions::ExportPicture);
-    exportData_ = action(tr("Daten exportieren…"), QKeySequence(Qt::CTRL | Qt::Key_D), &TFileActions::ExportData);
-    exportWorksheet_ = action(tr("Arbeitsblatt exportieren…"), {}, &TFileActions::ExportWorksheet);
+    using enum model::TActionId;
+    action(SaveSetup, &TFileActions::SaveSetup);
+    action(OpenSetup, &TFileActions::OpenSetup);
+    action(ExportPicture, &TFileActions::ExportPicture);
+    action(ExportData, &TFileActions::ExportData);
+    action(ExportWorksheet, &TFileActions::ExportWorksheet);
 }
 
 void TFileActions::BeginDialog() { cycle_.BeginDialog(); }
@@ -92,20 +92,10 @@ void TFileActions::EndDialog()
 void TFileActions::ShowMenu(QPoint global)
 {
     QMenu menu(window_);
-    menu.addAction(saveSetup_);
-    menu.addAction(openSetup_);
-    menu.addSeparator();
-    menu.addAction(exportPicture_);
-    menu.addAction(exportData_);
-    menu.addAction(exportWorksheet_);
-    for (const QList<QAction*>& group : groups_) {
-        menu.addSeparator();
-        menu.addActions(group);
-    }
-    for (QMenu* submenu : submenus_) {
-        menu.addSeparator();
-        menu.addMenu(submenu);
-    }
+    AddActions(&menu, model::TPlace::WindowMenu, [this](model::TActionId id) {
+        const auto found = entries_.find(id);
+        return found == entries_.end() ? nullptr : found->second;
+    });
     BeginDialog();
     menu.exec(global);
     EndDialog();

@@ -3,6 +3,7 @@
 // runs while a dialog or the menu is open.
 #pragma once
 
+#include "actiontable.h"
 #include "session.h"
 #include "worksheet.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QAction;
 class QMenu;
@@ -28,12 +30,11 @@ public:
     TFileActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
                  std::function<void(const model::TSituation&)> open, std::function<QImage()> wholeWindow);
 
-    // The context menu at a place on the screen: the file actions, then each
-    // group of further actions after a separator.
+    // The context menu at a place on the screen, laid out as the action table
+    // has it: the file actions and those added here.
     void ShowMenu(QPoint global);
-    void AddMenuGroup(QList<QAction*> actions) { groups_ << actions; }
-    // A submenu at the context menu's end (owned by the caller).
-    void AddSubmenu(QMenu* menu) { submenus_.append(menu); }
+    // Another entry of the context menu (an action of the caller's, or a submenu's).
+    void AddToMenu(model::TActionId id, QAction* action) { entries_[id] = action; }
     // The columns the Messreihe's chart draws (x, y), for the worksheet's chart.
     void SetChartColumns(std::function<std::pair<size_t, size_t>()> columns) { chartColumns_ = std::move(columns); }
     // The name of the setup file opened or saved last ("" before any).
@@ -59,14 +60,8 @@ private:
     model::TSession& session_;
     TFrameCycle& cycle_;
     std::function<void(const model::TSituation&)> open_;
-    QList<QList<QAction*>> groups_;
     std::function<QImage()> wholeWindow_;
-    QAction* saveSetup_ = nullptr;
-    QAction* openSetup_ = nullptr;
-    QAction* exportPicture_ = nullptr;
-    QAction* exportData_ = nullptr;
-    QAction* exportWorksheet_ = nullptr;
-    QList<QMenu*> submenus_;
+    std::map<model::TActionId, QAction*> entries_;
     std::function<std::pair<size_t, size_t>()> chartColumns_;
     bool saveInk_ = true; // the worksheet's field on white, as asked last
     QString setupName_;

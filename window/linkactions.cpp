@@ -1,5 +1,7 @@
 #include "linkactions.h"
 
+#include "actions.h"
+
 #include "framecycle.h"
 #include "linkfile.h"
 #include "qrcodeimage.h"
@@ -31,16 +33,10 @@ TLinkActions::TLinkActions(QWidget* window, model::TSession& session, TFrameCycl
                            std::function<void(const model::TSituation&)> open)
     : QObject(window), window_(window), session_(session), cycle_(cycle), opened_(std::move(open))
 {
-    copy_ = new QAction(tr("Link kopieren"), window_);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    copy_->setShortcutContext(Qt::WindowShortcut);
+    copy_ = NewAction(model::TActionId::CopyLink, window_);
     connect(copy_, &QAction::triggered, this, &TLinkActions::CopyLink);
-    window_->addAction(copy_);
-    open_ = new QAction(tr("Link öffnen…"), window_);
-    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    open_->setShortcutContext(Qt::WindowShortcut);
+    open_ = NewAction(model::TActionId::OpenLink, window_);
     connect(open_, &QAction::triggered, this, &TLinkActions::OpenLink);
-    window_->addAction(open_);
 }
 
 void TLinkActions::Say(const QString& text, bool warning)

@@ -1,5 +1,6 @@
 #include "measurementwindow.h"
 
+#include "actions.h"
 #include "chartaxis.h"
 #include "measurements.h"
 #include "translation.h"
@@ -42,15 +43,8 @@ TMeasurementWindow::TMeasurementWindow(model::TSession& session, QWidget* parent
                                        std::function<void(const QString&)> report)
     : QWidget(parent, Qt::Window), session_(session), report_(std::move(report))
 {
-    auto action = [parent](const QString& text, const QKeySequence& keys) {
-        auto* a = new QAction(text, parent);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        parent->addAction(a);
-        return a;
-    };
-    record_ = action(tr("Messwert aufnehmen"), QKeySequence(Qt::Key_R));
-    show_ = action(tr("Messreihe…"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    record_ = NewAction(model::TActionId::Record, parent);
+    show_ = NewAction(model::TActionId::ShowMeasurements, parent);
     connect(record_, &QAction::triggered, this, &TMeasurementWindow::Record);
     connect(show_, &QAction::triggered, this, &TMeasurementWindow::ShowWindow);
     addAction(record_); // R records here too
@@ -72,13 +66,15 @@ TMeasurementWindow::TMeasurementWindow(model::TSession& session, QWidget* parent
     table_->setAccessibleDescription(tr("Eine Zeile je aufgenommenem Messwert: die Parameter, die Kontrollkästchen und die Kennzahlen."));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    delete_ = new QPushButton(tr("Zeilen löschen"), this);
-    delete_->setObjectName(QStringLiteral("DeleteRows"));
-    delete_->setToolTip(tr("Löscht die ausgewählten Zeilen (Entf)."));
+    // The button and its key in the table, from the action's row.
+    const model::TActionDesign& deleteRows = model::Action(model::TActionId::DeleteRows);
+    delete_ = new QPushButton(ActionText(deleteRows.Id), this);
+    delete_->setObjectName(QString::fromLatin1(deleteRows.ObjectName().data(), qsizetype(deleteRows.ObjectName().size())));
+    delete_->setToolTip(QString::fromStdString(QtTranslate(deleteRows.Description.Context, deleteRows.Description.Text)));
     delete_->setAccessibleName(delete_->text());
     delete_->setAccessibleDescription(delete_->toolTip());
     connect(delete_, &QPushButton::clicked, this, &TMeasurementWindow::DeleteSelected);
-    auto* del = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    auto* del = new QShortcut(QKeySequence(QString::fromLatin1(deleteRows.Keys[0].data(), qsizetype(deleteRows.Keys[0].size()))), table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(del, &QShortcut::activated, this, &TMeasurementWindow::DeleteSelected);
 
     x_ = new QComboBox(this);

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,9 +82,11 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     files_ = new TFileActions(this, session_, *cycle_, open, [this] { return client_->grab().toImage(); });
     links_ = new TLinkActions(this, session_, *cycle_, open);
     measurements_ = new TMeasurementWindow(session_, this, [this](const QString& text) { Inform(text); });
-    files_->AddMenuGroup({links_->CopyAction(), links_->OpenAction()});
+    files_->AddToMenu(model::TActionId::CopyLink, links_->CopyAction());
+    files_->AddToMenu(model::TActionId::OpenLink, links_->OpenAction());
     files_->SetChartColumns([this] { return std::pair{measurements_->ChartX(), measurements_->ChartY()}; });
-    files_->AddMenuGroup({measurements_->RecordAction(), measurements_->ShowAction()});
+    files_->AddToMenu(model::TActionId::Record, measurements_->RecordAction());
+    files_->AddToMenu(model::TActionId::ShowMeasurements, measurements_->ShowAction());
     readout_ = new TReadoutLine(controls_->Image(TControlId::ImagePaint), controls_->Label(TControlId::Label_Readout),
                                 session_, this);
     controls_->Bar(TControlId::SB_Tempo)->setValue(model::FrameRatePosition(frameRate));
@@ -95,12 +98,12 @@ TMovePlate::TMovePlate(int frameRate, std::optional<model::TZoom> zoom)
     CreateKeys();
     // Beside the designed window: the "Ansicht" menu with its keys, and typed values.
     views_ = new TViewActions(this, session_, *cycle_, [this](TCommand command) { Run(command); });
-    files_->AddSubmenu(views_->Menu());
+    files_->AddToMenu(model::TActionId::View, views_->Menu()->menuAction());
     // The prepared situations.
-    files_->AddSubmenu(ExamplesMenu(this, session_.Simulation().Area(), [this](const model::TSituation& situation, const QString& name) {
+    files_->AddToMenu(model::TActionId::Examples, ExamplesMenu(this, session_.Simulation().Area(), [this](const model::TSituation& situation, const QString& name) {
         Open(situation);
         SetSetupName(name);
-    }));
+    })->menuAction());
     connect(this, &TMovePlate::SessionChanged, views_, &TViewActions::Refresh);
     // The legend, the help and the Messreihe at the window's zoom.
     const auto followZoom = [this](double factor) {
@@ -209,6 +212,7 @@ void TMovePlate::CreateKeys()
     for (const model::TControlDesign& c : model::ControlTable()) {
         if (c.Key.empty()) continue;
         auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(c.Name.data(), static_cast<qsizetype>(c.Name.size())));
         a->setShortcut(QKeySequence(QString::fromLatin1(c.Key.data(), static_cast<qsizetype>(c.Key.size()))));
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, c] { Run(c.Command); });
@@ -357,21 +361,18 @@ void TMovePlate::ShowTempo()
 // ---------------------------------------------------------------------------
 // Handlers.
 
+// The controls show again what the command changed.
 void TMovePlate::Run(TCommand command)
 {
-    session_.Run(command);
-    switch (command) {
-    case TCommand::TogglePause: ShowPause(); break;
-    case TCommand::ClearMarkets:
+    using enum model::TChange;
+    const model::TChanges changes = session_.Run(command);
+    if (changes.Has(Pause)) ShowPause();
+    if (changes.Has(Positions)) ShowAllControls();
+    else if (changes.Has(Ticks)) ShowTicks();
+    if (changes.Has(Markets)) {
         ShowMarketCount();
         describer_->MarketsChanged();
         ShowGraphs();
-        break;
-    case TCommand::ToggleMotion: ShowTicks(); break;
-    case TCommand::ResetParameters: ShowAllControls(); break;
-    case TCommand::Step:
-    case TCommand::ReverseAttraction:
-    case TCommand::None: break;
     }
     cycle_->Wake();
     emit SessionChanged();

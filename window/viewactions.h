@@ -6,16 +6,15 @@
 // window is what they all are off.
 #pragma once
 
-#include "controltable.h"
+#include "actiontable.h"
 #include "session.h"
 
-#include <QKeySequence>
 #include <QObject>
 
+#include <array>
 #include <functional>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QWidget;
 class TFrameCycle;
@@ -26,7 +25,7 @@ class TViewActions : public QObject {
     Q_OBJECT
 public:
     // `window` holds the actions' keys and owns the legend and the help;
-    // `run` runs a command as the window's buttons do.
+    // `run` runs a session's command as the window's buttons do.
     TViewActions(QWidget* window, model::TSession& session, TFrameCycle& cycle,
                  std::function<void(model::TCommand)> run);
 
@@ -36,30 +35,17 @@ public:
     void Refresh();
 
     void ShowLegend(bool shown);
-    void ShowHelp();
     // The legend and the help at the main window's zoom.
     void SetZoom(double factor);
-    void SetFieldView(model::TFieldView view);
-    void SetContrastSites(bool contrast);
-    void SetCalmMotion(bool calm);
 
 private:
-    QAction* Add(const QString& text, const char* name, const QKeySequence& keys = {}, bool checkable = false);
-    void ViewChanged();
+    QAction* Entry(model::TActionId id) const { return entries_[static_cast<size_t>(id)]; }
 
     QWidget* window_;
     model::TSession& session_;
     TFrameCycle& cycle_;
     QMenu* menu_ = nullptr;
-    QAction* legendAction_ = nullptr;
-    QAction* helpAction_ = nullptr;
-    QActionGroup* displays_ = nullptr;
-    QAction* designed_ = nullptr;
-    QAction* landPrice_ = nullptr;
-    QAction* affordable_ = nullptr;
-    QAction* contrast_ = nullptr;
-    QAction* calm_ = nullptr;
-    QAction* reset_ = nullptr;
+    std::array<QAction*, model::ActionCount> entries_{};
     TLegendWindow* legend_ = nullptr;
     THelpWindow* help_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windowzoom.h"
 
+#include "actions.h"
 #include "zoomarea.h"
 
 #include <QAction>
@@ -102,18 +103,12 @@ void TWindowZoom::Remember(model::TZoom zoom)
     QSettings().setValue(ZoomKey, QString::fromStdString(model::ZoomName(zoom)));
 }
 
-// Ctrl+Plus also as Ctrl+= (the same key without Shift on many layouts).
+// The keys as the action table has them (Ctrl+Plus also as Ctrl+=, the same
+// key without Shift on many layouts).
 void TWindowZoom::CreateKeys()
 {
-    const auto key = [this](QList<QKeySequence> keys, auto choose) {
-        auto* a = new QAction(window_);
-        a->setShortcuts(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, choose);
-        window_->addAction(a);
-    };
-    key({QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+="))},
-        [this] { Choose(model::ZoomIn(zoom_)); });
-    key({QKeySequence(QKeySequence::ZoomOut)}, [this] { Choose(model::ZoomOut(zoom_)); });
-    key({QKeySequence(QStringLiteral("Ctrl+0"))}, [this] { Choose(model::TZoom{}); });
+    using enum model::TActionId;
+    connect(NewAction(ZoomIn, window_), &QAction::triggered, this, [this] { Choose(model::ZoomIn(zoom_)); });
+    connect(NewAction(ZoomOut, window_), &QAction::triggered, this, [this] { Choose(model::ZoomOut(zoom_)); });
+    connect(NewAction(ZoomReset, window_), &QAction::triggered, this, [this] { Choose(model::TZoom{}); });
 }

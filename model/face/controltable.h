@@ -36,7 +36,11 @@ inline constexpr size_t ControlCount = static_cast<size_t>(TControlId::Window);
 
 // What a button, a key or a menu entry does; the front ends call the session's
 // command of that name.
-enum class TCommand { None, TogglePause, Step, ClearMarkets, ReverseAttraction, ToggleMotion, ResetParameters };
+enum class TCommand {
+    None, TogglePause, Step, ClearMarkets, ReverseAttraction, ToggleMotion, ResetParameters,
+    // The "Ansicht": the display of the field, the usable sites' colour, calm motion.
+    ShowDesigned, ShowLandPrice, ShowAffordable, ToggleContrastSites, ToggleCalmMotion,
+};
 
 // The font of a control's text, as designed: the window's own (buttons), the
 // labels' and check boxes', bold.

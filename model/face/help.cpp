@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include "actiontable.h"
 #include "agenten.h"
 #include "controltable.h"
 #include "legend.h"
@@ -114,28 +115,22 @@ private:
         return Table(rows);
     }
 
+    // The keys of the control table's buttons and boxes, then those of the
+    // action table's help, in its order.
     std::string Keys() const
     {
         std::string rows = Row({Tr(QT_TRANSLATE_NOOP("THelp", "Taste")), Tr(QT_TRANSLATE_NOOP("THelp", "was sie tut"))});
-        // The controls' keys as the control table has them.
-        const std::pair<std::string_view, const char*> keys[] = {
-            {Control(TControlId::ButtonPause).Key, QT_TRANSLATE_NOOP("THelp", "Pause, und weiter")},
-            {Control(TControlId::B_Einzelschritt).Key, QT_TRANSLATE_NOOP("THelp", "Einzelschritt (in der Pause)")},
-            {Control(TControlId::CB_moveMarkt).Key, QT_TRANSLATE_NOOP("THelp", "Märkte bewegen, an und aus")},
-            {Control(TControlId::B_delMarkt).Key, QT_TRANSLATE_NOOP("THelp", "Märkte löschen")},
-            {"L", QT_TRANSLATE_NOOP("THelp", "Legende zeigen und verbergen")},
-            {"F1", QT_TRANSLATE_NOOP("THelp", "diese Hilfe")},
-            {"Ctrl+R", QT_TRANSLATE_NOOP("THelp", "Startwerte: die sieben Schieberegler zurück auf ihre Anfangsstellung")},
-            {"Ctrl+S", QT_TRANSLATE_NOOP("THelp", "Setup speichern")},
-            {"Ctrl+O", QT_TRANSLATE_NOOP("THelp", "Setup öffnen")},
-            {"Ctrl+E", QT_TRANSLATE_NOOP("THelp", "Bild exportieren")},
-            {"Ctrl+D", QT_TRANSLATE_NOOP("THelp", "Daten exportieren")},
-            {"Tab", QT_TRANSLATE_NOOP("THelp", "zum nächsten Bedienelement (Umschalt+Tab: zum vorigen)")},
-            {"Return", QT_TRANSLATE_NOOP("THelp", "auf einem Schieberegler: seinen Wert eintippen (wie ein Doppelklick auf die Zahl daneben)")},
+        const std::pair<TControlId, const char*> controls[] = {
+            {TControlId::ButtonPause, QT_TRANSLATE_NOOP("THelp", "Pause, und weiter")},
+            {TControlId::B_Einzelschritt, QT_TRANSLATE_NOOP("THelp", "Einzelschritt (in der Pause)")},
+            {TControlId::CB_moveMarkt, QT_TRANSLATE_NOOP("THelp", "Märkte bewegen, an und aus")},
+            {TControlId::B_delMarkt, QT_TRANSLATE_NOOP("THelp", "Märkte löschen")},
         };
-        for (const auto& [key, what] : keys) rows += Row({keyName_(key), Tr(what)});
-        rows += Row({Tr(QT_TRANSLATE_NOOP("THelp", "Pfeiltasten, Eingabe, Leertaste")),
-                     Tr(QT_TRANSLATE_NOOP("THelp", "auf der Zeichenfläche: das Fadenkreuz bewegen (mit Umschalt um 10 Pixel) und dort einen Markt setzen"))});
+        for (const auto& [control, what] : controls) rows += Row({keyName_(Control(control).Key), Tr(what)});
+        for (const TActionId id : ActionsAt(TPlace::HelpKeys)) {
+            const TActionDesign& a = Action(id);
+            rows += Row({a.KeyWords ? Tr(a.KeyWords) : keyName_(a.Keys[0]), Tr(a.HelpText)});
+        }
         return Table(rows);
     }
 

@@ -46,17 +46,36 @@ void TSession::ResetParameters()
     for (size_t i = 0; i < ScrollBarCount; ++i) SetPosition(static_cast<TScrollBarId>(i), ScrollBarDesigns[i].Position);
 }
 
-void TSession::Run(TCommand command)
+void TSession::ShowField(TFieldView view)
 {
+    TViewOptions o = simulation_.ViewOptions();
+    o.View = view;
+    simulation_.SetViewOptions(o);
+}
+
+TChanges TSession::Run(TCommand command)
+{
+    using enum TChange;
     switch (command) {
-    case TCommand::None: break;
-    case TCommand::TogglePause: TogglePause(); break;
-    case TCommand::Step: Step(); break;
-    case TCommand::ClearMarkets: ClearMarkets(); break;
-    case TCommand::ReverseAttraction: ReverseAttraction(); break;
-    case TCommand::ToggleMotion: ToggleMotion(); break;
-    case TCommand::ResetParameters: ResetParameters(); break;
+    case TCommand::None: return {};
+    case TCommand::TogglePause: TogglePause(); return Pause;
+    case TCommand::Step: Step(); return Field;
+    case TCommand::ClearMarkets: ClearMarkets(); return Markets | Field;
+    case TCommand::ReverseAttraction: ReverseAttraction(); return Field;
+    case TCommand::ToggleMotion: ToggleMotion(); return Ticks | Field;
+    case TCommand::ResetParameters: ResetParameters(); return Positions | Ticks | Field;
+    case TCommand::ShowDesigned: ShowField(TFieldView::Designed); return View | Field;
+    case TCommand::ShowLandPrice: ShowField(TFieldView::LandPrice); return View | Field;
+    case TCommand::ShowAffordable: ShowField(TFieldView::Affordable); return View | Field;
+    case TCommand::ToggleContrastSites: {
+        TViewOptions o = simulation_.ViewOptions();
+        o.Sites = o.Sites == TSiteColour::Contrast ? TSiteColour::Yellow : TSiteColour::Contrast;
+        simulation_.SetViewOptions(o);
+        return View | Field;
     }
+    case TCommand::ToggleCalmMotion: simulation_.SetCalmMotion(!simulation_.CalmMotion()); return View | Field;
+    }
+    return {};
 }
 
 void TSession::MovePointer(int32_t x, int32_t y) { simulation_.ImagePaintMouseMove(x, y); }

@@ -14,6 +14,35 @@
 
 namespace model {
 
+// What a command changed, so that each front end shows again just that; the
+// drawing area follows with the next frame, which the front end wakes for.
+enum class TChange : uint8_t {
+    Pause = 1 << 0,        // paused or running, and whether a single step can be asked for
+    Positions = 1 << 1,    // the scroll bars' positions, and so their labels
+    Ticks = 1 << 2,        // the check boxes
+    Markets = 1 << 3,      // the markets: their count, the field's description, the graphs
+    Measurements = 1 << 4, // the rows of the Messreihe
+    View = 1 << 5,         // the view options: the "Ansicht"'s ticks and the legend
+    Field = 1 << 6,        // the field's next frame differs
+};
+inline constexpr uint8_t AllChanges = (1 << 7) - 1;
+
+class TChanges {
+public:
+    constexpr TChanges() = default;
+    constexpr TChanges(TChange change) : bits_(static_cast<uint8_t>(change)) {}
+    // Everything: a whole new session.
+    static constexpr TChanges All() { return TChanges(AllChanges); }
+    constexpr bool Has(TChange change) const { return (bits_ & static_cast<uint8_t>(change)) != 0; }
+    constexpr uint8_t Bits() const { return bits_; }
+    friend constexpr TChanges operator|(TChanges a, TChanges b) { return TChanges(static_cast<uint8_t>(a.bits_ | b.bits_)); }
+
+private:
+    constexpr explicit TChanges(uint8_t bits) : bits_(bits) {}
+    uint8_t bits_ = 0;
+};
+constexpr TChanges operator|(TChange a, TChange b) { return TChanges(a) | TChanges(b); }
+
 // What a command to place a market came to.
 enum class TPlaced { Placed, Full };
 
@@ -47,8 +76,11 @@ public:
     // The seven scroll bars of the model back to their designed positions, as
     // if moved there.
     void ResetParameters();
-    // A button, check box or key of the control table.
-    void Run(TCommand command);
+    // What the field shows (the "Ansicht"'s displays).
+    void ShowField(TFieldView view);
+    // A button, check box or key of the control table, or an entry of the
+    // action table; what it changed.
+    TChanges Run(TCommand command);
 
     // The pointer over the drawing area, in its own pixels, and a click there.
     void MovePointer(int32_t x, int32_t y);

@@ -108,25 +108,39 @@ TResult<std::string> LinkOfDeflated(std::string_view pageAddress, std::string_vi
     return link;
 }
 
+namespace {
+
+// The value of the fragment's key "s" (perhaps empty); none without a
+// fragment or that key.
+std::optional<std::string_view> SituationValue(std::string_view address)
+{
+    const size_t hash = address.find('#');
+    if (hash == std::string_view::npos) return std::nullopt;
+    std::string_view fragment = address.substr(hash + 1);
+    while (true) {
+        const size_t end = fragment.find('&');
+        const std::string_view part = fragment.substr(0, end);
+        if (part.size() > LinkKey.size() && part.starts_with(LinkKey) && part[LinkKey.size()] == '=')
+            return part.substr(LinkKey.size() + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        fragment.remove_prefix(end + 1);
+    }
+}
+
+} // namespace
+
+bool HoldsSituation(std::string_view address) { return SituationValue(address).has_value(); }
+
 TResult<std::string> DeflatedOfLink(std::string_view link)
 {
     link = Trimmed(link);
     if (link.size() > MaxLinkLength) return TProblem{TProblemKind::LinkTooLong, {}, double(link.size()), 0, double(MaxLinkLength)};
-    const size_t hash = link.find('#');
-    if (hash == std::string_view::npos) return TProblem{TProblemKind::NotALink};
     // The fragment's keys, separated by "&": the payload is the value of "s".
-    std::string_view fragment = link.substr(hash + 1);
-    while (true) {
-        const size_t end = fragment.find('&');
-        const std::string_view part = fragment.substr(0, end);
-        if (part.size() > LinkKey.size() && part.starts_with(LinkKey) && part[LinkKey.size()] == '=') {
-            std::optional<std::string> bytes = Base64UrlDecode(part.substr(LinkKey.size() + 1));
-            if (!bytes) return TProblem{TProblemKind::NotBase64Url};
-            return std::move(*bytes);
-        }
-        if (end == std::string_view::npos) return TProblem{TProblemKind::NotALink};
-        fragment.remove_prefix(end + 1);
-    }
+    const std::optional<std::string_view> value = SituationValue(link);
+    if (!value) return TProblem{TProblemKind::NotALink};
+    std::optional<std::string> bytes = Base64UrlDecode(*value);
+    if (!bytes) return TProblem{TProblemKind::NotBase64Url};
+    return std::move(*bytes);
 }
 
 TResult<std::string> MakeLink(const TSituation& situation, std::string_view pageAddress, const TDeflate& deflate)

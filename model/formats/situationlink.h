@@ -41,6 +41,10 @@ std::optional<std::string> Base64UrlDecode(std::string_view text);
 // name field is opened as a link.
 bool LooksLikeLink(std::string_view text);
 
+// Whether an address's fragment carries a situation: one of its keys,
+// separated by "&", is "s=". The page opens its own address then.
+bool HoldsSituation(std::string_view address);
+
 // The link of compressed setup text under a page address (whose own fragment,
 // if any, is dropped), or why none can be made: NoPageAddress, LinkWouldBeTooLong.
 TResult<std::string> LinkOfDeflated(std::string_view pageAddress, std::string_view deflated);

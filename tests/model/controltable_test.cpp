@@ -1,6 +1,7 @@
 // The control table both front ends build from: names once each, every
 // control inside the designed client area and inside its parent, every scroll
 // bar with its value label, and keys only where a command answers them.
+#include "actiontable.h"
 #include "controltable.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,41 @@ TEST(ControlTable, TheFrameRateBar)
     EXPECT_EQ(FrameRateText(tempo.Range.Max, Untranslated), "max");
     EXPECT_EQ(FrameRateText(5, Untranslated), "5");
     for (int rate : {0, 1, 25, 60}) EXPECT_EQ(FrameRateAt(FrameRatePosition(rate)), rate);
+}
+
+// A key does one thing in a front end: the action table's and the control
+// table's keys together are all different there (the Messreihe's keys work
+// only in its table), and rows are found by name.
+TEST(ActionTable, EachKeyOnceInAFrontEndAndEachNameOnce)
+{
+    for (const TFrontEnd frontEnd : {TFrontEnd::Window, TFrontEnd::Page}) {
+        std::set<std::string_view> keys;
+        for (const TControlDesign& c : ControlTable())
+            if (!c.Key.empty()) {
+                EXPECT_TRUE(keys.insert(c.Key).second) << c.Key;
+            }
+        for (const TActionDesign& a : ActionTable()) {
+            EXPECT_EQ(ActionNamed(a.Name), a.Id);
+            if (!(frontEnd == TFrontEnd::Window ? a.InWindow() : a.InPage())) continue;
+            if (a.In(TPlace::WindowRows) || a.In(TPlace::PageRows)) continue;
+            for (std::string_view key : a.Keys)
+                if (!key.empty()) {
+                    EXPECT_TRUE(keys.insert(key).second) << key << " twice in front end " << int(frontEnd);
+                }
+        }
+    }
+}
+
+// A menu shows its entries by section, in the table's order within one.
+TEST(ActionTable, AMenuByItsSections)
+{
+    using enum TActionId;
+    const std::vector<TActionId> menu{SaveSetup, OpenSetup,        ExportPicture, ExportData, ExportWorksheet,
+                                      CopyLink,  OpenLink,         Record,        ShowMeasurements, View};
+    EXPECT_EQ(ActionsAt(TPlace::WindowMenu), menu);
+    const std::vector<TActionId> help{Legend,     Help,       ResetParameters, SaveSetup, OpenSetup, ExportPicture,
+                                      ExportData, NextControl, EnterValue,     CrossHair};
+    EXPECT_EQ(ActionsAt(TPlace::HelpKeys), help);
 }
 
 } // namespace

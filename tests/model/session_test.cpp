@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 
@@ -53,6 +54,43 @@ TEST(Session, TheCommandsOfTheTable)
         EXPECT_FALSE(c.Done(s));
         s.Run(c.Command);
         EXPECT_TRUE(c.Done(s));
+    }
+}
+
+// A command names all it changed: whatever a front end shows of the session
+// and differs after the command is among its changes.
+TEST(Session, ACommandSaysWhatItChanged)
+{
+    struct TShown {
+        bool Paused;
+        std::array<int32_t, ScrollBarCount> Positions;
+        std::array<bool, CheckBoxCount> Ticks;
+        int32_t Markets;
+        TViewOptions View;
+        bool Calm;
+    };
+    const auto shown = [](const TSession& t) {
+        TShown v{t.Paused(), {}, {}, t.Simulation().Markets().Count(), t.Simulation().ViewOptions(), t.Simulation().CalmMotion()};
+        for (size_t i = 0; i < ScrollBarCount; ++i) v.Positions[i] = t.Simulation().Position(static_cast<TScrollBarId>(i));
+        for (size_t i = 0; i < CheckBoxCount; ++i) v.Ticks[i] = t.Simulation().Ticked(static_cast<TCheckBoxId>(i));
+        return v;
+    };
+    for (int command = 0; command <= static_cast<int>(TCommand::ToggleCalmMotion); ++command) {
+        SCOPED_TRACE(command);
+        TSession s;
+        s.MovePointer(100, 100);
+        ASSERT_EQ(s.PlaceMarket(), TPlaced::Placed);
+        s.SetPosition(TScrollBarId::SB_BetrGr, Design(TScrollBarId::SB_BetrGr).Position + 3);
+        const TShown before = shown(s);
+        const TChanges changes = s.Run(static_cast<TCommand>(command));
+        const TShown after = shown(s);
+        EXPECT_TRUE(before.Paused == after.Paused || changes.Has(TChange::Pause));
+        EXPECT_TRUE(before.Positions == after.Positions || changes.Has(TChange::Positions));
+        EXPECT_TRUE(before.Ticks == after.Ticks || changes.Has(TChange::Ticks));
+        EXPECT_TRUE(before.Markets == after.Markets || changes.Has(TChange::Markets));
+        const bool sameView = before.View.View == after.View.View && before.View.Sites == after.View.Sites && before.Calm == after.Calm;
+        EXPECT_TRUE(sameView || changes.Has(TChange::View));
+        EXPECT_TRUE(static_cast<TCommand>(command) == TCommand::None || changes.Bits() != 0) << "a command that changes nothing";
     }
 }
 

@@ -166,5 +166,15 @@ TEST(SituationLink, NeedsAPageAddressAndAShortEnoughSetup)
     EXPECT_TRUE(LooksLikeLink("HTTP://schule.example/#s=abc"));
 }
 
+// The page opens its own address when one of the fragment's keys is "s".
+TEST(SituationLink, AnAddressHoldsASituationByTheFragmentsKey)
+{
+    for (const char* yes : {"https://schule.example/#s=abc", "https://schule.example/?x=1#a=1&s=", "x#s=1&t=2"})
+        EXPECT_TRUE(HoldsSituation(yes)) << yes;
+    for (const char* no : {"https://schule.example/?s=abc", "https://schule.example/#as=abc", "https://schule.example/#s",
+                           "https://schule.example/#", ""})
+        EXPECT_FALSE(HoldsSituation(no)) << no;
+}
+
 } // namespace
 } // namespace model

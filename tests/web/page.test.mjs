@@ -128,6 +128,47 @@ test("English in an English browser and on request; German on request; the switc
     }
 });
 
+// The buttons and menus come from the engine's action table: each entry where
+// the table places it, with its caption, and nothing the table lacks.
+test("the buttons and menus are the action table's, in their places and words", async () => {
+    const { page, errors } = await openPage(chromium.browser, server.url + "?lang=de");
+    try {
+        const entries = (selector) => page.$$eval(selector, (all) => all.map((e) =>
+            e.getAttribute("role") === "separator" ? "|" : `${e.id}:${e.getAttribute("role") ?? ""}:${e.textContent}`));
+        assert.deepEqual(await entries("#Menu > *"), [
+            "Menu_SaveSetup:menuitem:Setup speichern", "Menu_OpenSetup:menuitem:Setup öffnen …",
+            "Menu_ExportPicture:menuitem:Zeichenfläche als PNG", "Menu_ExportWindow:menuitem:Ganzes Fenster als PNG",
+            "Menu_ExportCells:menuitem:Zellen als CSV", "Menu_ExportCurves:menuitem:Graphenkurven als CSV", "|",
+            "Menu_Record:menuitem:Messwert aufnehmen", "Menu_ShowMeasurements:menuitem:Messreihe…",
+            "Menu_ExportMeasurements:menuitem:Messreihe als CSV", "Menu_CopyLink:menuitem:Link kopieren",
+            "Menu_ViewMenu:menuitem:Ansicht …"]);
+        assert.deepEqual(await entries("#ViewMenu > *"), [
+            "View_Legend:menuitemcheckbox:Legende", "View_Help:menuitem:Hilfe", "|",
+            "View_ViewDesigned:menuitemradio:Anzeigen wie entworfen", "View_ViewLandPrice:menuitemradio:Bodenpreis anzeigen",
+            "View_ViewAffordable:menuitemradio:Bezahlbare Zone anzeigen (Bid-Preis ≥ Bodenpreis)", "|",
+            "View_Contrast:menuitemcheckbox:Nutzungsstandorte in Kontrastfarbe (Cyan)",
+            "View_Calm:menuitemcheckbox:Ruhige Bewegung", "|",
+            "View_ResetParameters:menuitem:Startwerte der Schieberegler", "|",
+            "View_PrintWorksheet:menuitem:Arbeitsblatt drucken …"]);
+        assert.deepEqual(await entries("#Files > button, #Measurements .tools > button"), [
+            "SaveSetup::Setup speichern", "OpenSetup::Setup öffnen …", "ExportPicture::Zeichenfläche als PNG",
+            "ExportWindow::Ganzes Fenster als PNG", "ExportCells::Zellen als CSV", "ExportCurves::Graphenkurven als CSV",
+            "Record::Messwert aufnehmen", "ShowMeasurements::Messreihe…", "CopyLink::Link kopieren",
+            "ViewButton::Ansicht ▾", "ResetParameters::Startwerte der Schieberegler",
+            "DeleteRows::Zeilen löschen", "ExportMeasurementsPanel::Messreihe als CSV"]);
+        const keys = await page.$$eval("[aria-keyshortcuts]", (all) => Object.fromEntries(
+            all.filter((e) => e.tagName === "BUTTON" && !e.closest("#client > :not(#Menu)")).map((e) => [e.id, e.getAttribute("aria-keyshortcuts")])));
+        assert.deepEqual(keys, {
+            View_Legend: "L", View_Help: "F1", View_ResetParameters: "Control+R", View_PrintWorksheet: "Control+P",
+            SaveSetup: "Control+S", OpenSetup: "Control+O", ExportPicture: "Control+E", ExportCells: "Control+D",
+            Record: "R", ShowMeasurements: "Control+M", CopyLink: "Control+L", ResetParameters: "Control+R",
+            DeleteRows: "Delete"});
+        assert.deepEqual(errors, []);
+    } finally {
+        await page.close();
+    }
+});
+
 test("a malformed ?lang= is ignored: the page starts in the browser's language and works", async () => {
     const cases = [
         ["%ff", "en-US", "en", "Markets:"],

@@ -92,7 +92,8 @@ TEST(ActionTable, AMenuByItsSections)
 {
     using enum TActionId;
     const std::vector<TActionId> menu{SaveSetup, OpenSetup,        ExportPicture, ExportData, ExportWorksheet,
-                                      CopyLink,  OpenLink,         Record,        ShowMeasurements, View};
+                                      CopyLink,  OpenLink,         Record,        ShowMeasurements, View,
+                                      Examples};
     EXPECT_EQ(ActionsAt(TPlace::WindowMenu), menu);
     const std::vector<TActionId> help{Legend,     Help,       ResetParameters, SaveSetup, OpenSetup, ExportPicture,
                                       ExportData, NextControl, EnterValue,     CrossHair};
